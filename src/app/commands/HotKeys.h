@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <functional>
+
+namespace verbalink {
+
+class FeedbackPort;
+class HotKeyPort;
+class InterfaceStrings;
+class MenuModel;
+class RegistryStore;
+
+// The global hot keys: the modifier choice of the "Hotkeys" menu, the keys grabbed with it, and
+// what a press does (feedback at the pointer, then a menu command). GUI thread only.
+class HotKeys {
+public:
+    static constexpr int DisabledChoice = 33360;
+    static constexpr int DefaultChoice = 33364; // Ctrl+Shift
+
+    // What the presses need to know and do, supplied by the program.
+    struct Links {
+        std::function<bool()> translationOn;
+        std::function<bool()> originalsHidden;
+        std::function<bool()> encryptionOn;
+        std::function<bool()> musicOn;
+        std::function<const InterfaceStrings&()> strings;
+        std::function<void(int commandId)> post;
+        std::function<void(const QString& line)> log;
+    };
+    // An entry of the voice or sound-effect list.
+    struct ListEntry {
+        int commandId;
+        QString text;
+    };
+
+    HotKeys(HotKeyPort& port, FeedbackPort& feedback, MenuModel& menu, RegistryStore& store,
+            Links links);
+
+    static bool isChoice(int commandId) { return commandId >= 33360 && commandId <= 33365; }
+    // Releases every key, grabs them again with the choice's modifiers (none for "Disabled"),
+    // checks the choice and stores it as `Hotkeys`. Ids outside the choices change nothing.
+    void applyChoice(int commandId);
+    // The lists the digit keys and F9 to F12 walk; set before applyChoice.
+    void setVoices(QList<ListEntry> voices);
+    void setEffects(QList<ListEntry> effects);
+
+    void pressed(int hotKeyId);
+    // Ids grabbed now; what another client holds is missing.
+    const QSet<int>& grabbed() const { return m_grabbed; }
+    // The help text of the "Help" entry, with a note where the desktop has no global keys.
+    QString helpText() const;
+    void releaseAll();
+
+private:
+    void grabAll(int modifiers);
+    void stepEffect(int step);
+    void stepVoice(int step);
+    void selectVoice(int index);
+    void feedbackAndPost(const QString& text, int commandId);
+
+    HotKeyPort& m_port;
+    FeedbackPort& m_feedback;
+    MenuModel& m_menu;
+    RegistryStore& m_store;
+    Links m_links;
+    QList<ListEntry> m_voices;
+    QList<ListEntry> m_effects;
+    int m_voiceIndex = 0;
+    int m_effectIndex = 0;
+    QSet<int> m_grabbed;
+    bool m_toldUnavailable = false;
+};
+
+} // namespace verbalink
