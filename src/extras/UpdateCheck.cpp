@@ -1,0 +1,119 @@
+#include "extras/UpdateCheck.h"
+
+#include "app/SettingAccess.h"
+#include "app/Settings.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxPort.h"
+#include "translate/engines/EngineWire.h"
+#include "translate/net/HttpConnection.h"
+
+namespace verbalink {
+
+namespace {
+
+constexpr QByteArrayView VersionKey = "VerbalinkVersion:";
+constexpr qsizetype ResponseCapacity = 1024;
+constexpr int TimeoutValue = 5000;
+constexpr qint64 RetryDelayMs = 250;
+constexpr qint64 StartDelaySliceMs = 100;
+const auto Caption = QStringLiteral("Verbalink update check");
+
+QByteArray versionRequest(const UpdateCheck::Site& site)
+{
+    QByteArray request = "GET http://" + site.host + "/version.txt HTTP/1.0\r\nHost: " + site.host +
+                         "\r\n" + EngineWire::UserAgentLine;
+    if (site.proxy.enabled)
+        request += site.proxy.proxyAuthorizationLine;
+    return request + "\r\n";
+}
+
+} // namespace
+
+UpdateCheck::UpdateCheck(Links links) : m_links(std::move(links)) {}
+
+UpdateCheck::~UpdateCheck()
+{
+    m_stopping = true;
+    std::lock_guard lock(m_threadsMutex);
+    for (std::thread& thread : m_threads)
+        thread.join();
+}
+
+void UpdateCheck::start(Mode mode, Request request)
+{
+    std::lock_guard lock(m_threadsMutex);
+    m_threads.emplace_back([this, mode, request = std::move(request)] { run(mode, request); });
+}
+
+void UpdateCheck::run(Mode mode, const Request& request)
+{
+    const bool automatic = mode == Mode::Automatic;
+    if (automatic) {
+        // In slices, so that an exit right after the start need not wait for the whole delay.
+        for (qint64 slept = 0; slept < StartDelayMs && !m_stopping; slept += StartDelaySliceMs)
+            m_links.clock.sleepMs(StartDelaySliceMs);
+        if (m_stopping || !dueForAutomaticCheck())
+            return;
+    }
+    const QByteArray response = fetchVersionFile(request.site);
+    if (response.isEmpty()) {
+        if (!automatic)
+            m_links.boxes.showMessage(request.noConnectionText, Caption);
+        return;
+    }
+    const qsizetype key = response.indexOf(VersionKey);
+    if (key <= 0)
+        return;
+    // A version file ends with a line break like any text file; it is not part of the version.
+    const QByteArray published = response.mid(key + VersionKey.size()).trimmed();
+    if (published != OwnVersion) {
+        const QString text = QString(request.newVersionText)
+                                 .replace(QStringLiteral("%s"), QString::fromLatin1(published))
+                                 .left(ResponseCapacity - 1);
+        if (m_links.boxes.askYesNo(text, Caption))
+            m_links.openProductPage(QStringLiteral("download.html"));
+    } else if (!automatic) {
+        m_links.boxes.showMessage(request.latestVersionText, Caption);
+    }
+    if (automatic)
+        storeCheckTime();
+}
+
+bool UpdateCheck::dueForAutomaticCheck()
+{
+    Settings stored;
+    loadSetting(m_links.registry, stored, lastUpdateCheckSetting());
+    const qint64 last = stored.lastUpdateCheck;
+    const qint64 now = m_links.clock.epochSeconds();
+    // A time in the future (a clock set back) starts the interval again from now.
+    if (last > now)
+        storeCheckTime();
+    return now - last >= IntervalSeconds;
+}
+
+QByteArray UpdateCheck::fetchVersionFile(const Site& site)
+{
+    HttpConnection connection(m_links.boxes);
+    connection.setHost(site.host);
+    connection.setTimeoutValue(TimeoutValue);
+    connection.setSingleRead(false);
+    if (site.proxy.enabled)
+        connection.applyProxy(site.proxy);
+    const QByteArray request = versionRequest(site);
+    QByteArray response;
+    if (connection.exchange(request, response, ResponseCapacity) > 0)
+        return response;
+    m_links.clock.sleepMs(RetryDelayMs);
+    if (connection.exchange(request, response, ResponseCapacity) > 0)
+        return response;
+    return {};
+}
+
+void UpdateCheck::storeCheckTime()
+{
+    writeSetting(m_links.registry, QString::fromUtf16(SettingsKeyPath),
+                 QString::fromUtf16(lastUpdateCheckSetting().name),
+                 QString::number(m_links.clock.epochSeconds()));
+}
+
+} // namespace verbalink
