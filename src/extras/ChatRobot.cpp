@@ -1,0 +1,181 @@
+#include "extras/ChatRobot.h"
+
+#include "extras/RobotAnswer.h"
+#include "extras/RobotUsers.h"
+#include "platform/Clock.h"
+#include "translate/engines/EngineContext.h"
+#include "translate/engines/EngineExchange.h"
+#include "translate/engines/EngineWire.h"
+#include "translate/engines/GoogleEngine.h"
+#include "translate/flows/TranslationChat.h"
+#include "translate/net/HttpConnection.h"
+#include "translate/net/ServiceConnections.h"
+#include "translate/text/UrlEncoding.h"
+#include "translate/text/UtfConversion.h"
+
+#include <QRandomGenerator>
+
+namespace verbalink {
+
+namespace {
+
+constexpr int TimeoutValue = 5000;
+constexpr qsizetype InputCapacity = 10000;
+constexpr qsizetype AnswerCharacters = 20000;
+constexpr QByteArrayView English = "en";
+constexpr qint64 DelaySliceMs = 100;
+
+std::unique_ptr<HttpConnection> connectionTo(const QByteArray& host, const ProxySettings& proxy,
+                                             MessageBoxPort& boxes)
+{
+    auto connection = std::make_unique<HttpConnection>(boxes);
+    connection->setTimeoutValue(TimeoutValue);
+    connection->setSingleRead(false);
+    connection->setHost(host);
+    if (proxy.enabled)
+        connection->applyProxy(proxy);
+    return connection;
+}
+
+} // namespace
+
+ChatRobot::ChatRobot(Links links, QByteArray robotHost, QByteArray googleHost)
+    : m_links(links), m_robotHost(std::move(robotHost)), m_googleHost(std::move(googleHost))
+{}
+
+ChatRobot::~ChatRobot()
+{
+    stop();
+}
+
+void ChatRobot::stop()
+{
+    m_stopping = true;
+    waitForTurns();
+}
+
+QByteArray ChatRobot::robotIdOrDefault(const QByteArray& stored)
+{
+    return stored.size() < 2 ? DefaultRobotId.toByteArray() : stored;
+}
+
+void ChatRobot::setOptions(const Options& options)
+{
+    std::lock_guard lock(m_optionsMutex);
+    m_options = options;
+    m_options.robotId = robotIdOrDefault(options.robotId);
+}
+
+ChatRobot::Options ChatRobot::options() const
+{
+    std::lock_guard lock(m_optionsMutex);
+    return m_options;
+}
+
+void ChatRobot::handle(const QString& text, const QString& partner)
+{
+    std::lock_guard lock(m_turnsMutex);
+    if (m_stopping)
+        return;
+    reapFinished();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, text, partner, done] {
+        turn(text, partner);
+        *done = true;
+    });
+    m_turns.push_back({std::move(thread), std::move(done)});
+}
+
+void ChatRobot::turn(const QString& text, const QString& handle)
+{
+    // Group chats have no partner, and only contacts in talk mode get answers.
+    if (handle.size() < 2 || !m_links.users.contains(handle))
+        return;
+    if (options().delayAnswer) {
+        // As if typed: 5 to 10 seconds, in slices so that an exit need not wait for it.
+        const qint64 delayMs = (qint64(QRandomGenerator::global()->bounded(6u)) + 5) * 1000;
+        for (qint64 slept = 0; slept < delayMs && !m_stopping; slept += DelaySliceMs)
+            m_links.clock.sleepMs(DelaySliceMs);
+    }
+    if (m_stopping || !ask(handle, text))
+        return;
+    const std::optional<RobotUser> user = m_links.users.find(handle);
+    if (user && !m_stopping)
+        m_links.chat.postMessageTo(handle, user->lastAnswer, false);
+}
+
+bool ChatRobot::ask(const QString& handle, const QString& text)
+{
+    if (!m_links.users.contains(handle))
+        return false;
+    std::lock_guard lock(m_robotLock);
+    const Options current = options();
+    const ProxySettings proxy = m_links.connections.proxySettings();
+    const QByteArray proxyLine = proxy.enabled ? proxy.proxyAuthorizationLine : QByteArray();
+    const EngineExchange exchange(m_links.clock);
+    const std::unique_ptr<HttpConnection> google = connectionTo(m_googleHost, proxy, m_links.boxes);
+    const EngineContext context{*google, exchange, m_googleHost, proxyLine};
+
+    // Written in another language: the robot gets the English translation.
+    const GoogleEngine::DetectedTranslation english =
+        GoogleEngine::translateDetecting(context, text, English);
+    const QByteArray detected =
+        english.language.isEmpty() ? English.toByteArray() : english.language.toLatin1();
+    const QString input = detected != English && english.text.size() > 1 ? english.text : text;
+
+    const std::optional<RobotUser> user = m_links.users.find(handle);
+    QByteArray conversationId = user ? user->conversationId : QByteArray();
+    const std::unique_ptr<HttpConnection> robot = connectionTo(m_robotHost, proxy, m_links.boxes);
+    const QByteArray response = exchange.run(
+        *robot, request(m_robotHost, current.robotId, input, conversationId, proxyLine));
+    QString answer;
+    if (!response.isEmpty()) {
+        const RobotAnswer parsed =
+            RobotAnswer::parse(utf8ToUtf16(response, AnswerCharacters).value_or(QString()));
+        conversationId = parsed.conversationId.value_or(conversationId);
+        answer = parsed.text;
+        if (current.translateAnswer && detected != English && !answer.isEmpty()) {
+            const GoogleEngine::DetectedTranslation back =
+                GoogleEngine::translateDetecting(context, answer, detected);
+            if (back.text.size() > 1)
+                answer = back.text;
+        }
+    }
+    m_links.users.setConversation(handle, conversationId, answer);
+    return !answer.isEmpty();
+}
+
+QByteArray ChatRobot::request(QByteArrayView host, QByteArrayView robotId, const QString& input,
+                              QByteArrayView conversationId, QByteArrayView proxyLine)
+{
+    const QByteArray encoded = urlEncode(utf16ToUtf8(input, InputCapacity).value_or(QByteArray()));
+    return "GET http://" + host.toByteArray() + "/pandora/talk-xml?botid=" + robotId.toByteArray() +
+           "&input=" + encoded + "&custid=" + conversationId.toByteArray() +
+           " HTTP/1.0\r\nHost: " + host.toByteArray() + "\r\n" +
+           EngineWire::AcceptCharsetLine.toByteArray() + proxyLine.toByteArray() + "\r\n";
+}
+
+void ChatRobot::waitForTurns()
+{
+    std::list<Turn> running;
+    {
+        std::lock_guard lock(m_turnsMutex);
+        running.swap(m_turns);
+    }
+    for (Turn& turn : running)
+        turn.thread.join();
+}
+
+void ChatRobot::reapFinished()
+{
+    for (auto it = m_turns.begin(); it != m_turns.end();) {
+        if (*it->done) {
+            it->thread.join();
+            it = m_turns.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace verbalink
