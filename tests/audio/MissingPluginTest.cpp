@@ -7,6 +7,7 @@
 #include "langtools/EspeakSpeech.h"
 #include "platform/PluginLibrary.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -100,6 +101,49 @@ TEST_F(PluginFolder, TheChosenFolderIsTheOnlyOneSearched)
     EXPECT_EQ(missing.create<AudioFileSource>(AudioFileSourceFactory), nullptr);
     EXPECT_TRUE(missing.error().contains(QStringLiteral("libverbalink-ffmpeg.so not found")))
         << missing.error().toStdString();
+}
+
+// What stands in the folder under the music plugin's name, and what the loader makes of it.
+struct Occupant {
+    const char* name;
+    QByteArray (*contents)();
+    const char* why;
+};
+
+QByteArray readPlugin(const char* name)
+{
+    QFile file(PluginLibrary::folders().last() +
+               QLatin1String("/libverbalink-%1.so").arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const Occupant occupants[] = {
+    {"not a library", [] { return QByteArray("#!/bin/sh\n"); }, "cannot be loaded"},
+    {"an empty file", [] { return QByteArray(); }, "cannot be loaded"},
+    // Another plugin under this name: loads, but has no music factory.
+    {"another plugin", [] { return readPlugin("portaudio"); },
+     "has no verbalinkCreateAudioFileSource"},
+};
+
+TEST_F(PluginFolder, WhateverStandsUnderThePluginsNameIsRefusedWithTheReason)
+{
+    const QByteArray otherPlugin = readPlugin("portaudio");
+    ASSERT_FALSE(otherPlugin.isEmpty());
+    for (const Occupant& occupant : occupants) {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("libverbalink-ffmpeg.so")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(occupant.contents());
+        file.close();
+        qputenv("VERBALINK_PLUGIN_DIR", QFile::encodeName(folder.path()));
+        AudioFileReader reader;
+        EXPECT_FALSE(reader.open(QStringLiteral("/nonexistent/song.mp3"))) << occupant.name;
+        EXPECT_TRUE(reader.error().startsWith(QStringLiteral("music decoding is not available")))
+            << occupant.name << ": " << reader.error().toStdString();
+        EXPECT_TRUE(reader.error().contains(QLatin1String(occupant.why)))
+            << occupant.name << ": " << reader.error().toStdString();
+        qunsetenv("VERBALINK_PLUGIN_DIR");
+    }
 }
 
 } // namespace
