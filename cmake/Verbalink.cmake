@@ -83,3 +83,16 @@ function(verbalink_fuzz_target name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE verbalink_options ${arg_LIBS})
 endfunction()
+
+# verbalink_plugin(name SOURCES ... LIBS ...): libverbalink-<name>.so, which PluginLibrary opens
+# on first use: beside the installed program, or in the build tree's plugins/.
+set(VERBALINK_PLUGIN_DIR ${PROJECT_BINARY_DIR}/plugins)
+set(VERBALINK_PLUGIN_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/verbalink/plugins)
+function(verbalink_plugin name)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(verbalink_plugin_${name} MODULE ${arg_SOURCES})
+  target_link_libraries(verbalink_plugin_${name} PRIVATE verbalink_options Qt6::Core ${arg_LIBS})
+  set_target_properties(verbalink_plugin_${name} PROPERTIES OUTPUT_NAME verbalink-${name}
+    PREFIX lib LIBRARY_OUTPUT_DIRECTORY ${VERBALINK_PLUGIN_DIR})
+  install(TARGETS verbalink_plugin_${name} LIBRARY DESTINATION ${VERBALINK_PLUGIN_INSTALL_DIR})
+endfunction()

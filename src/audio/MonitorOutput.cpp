@@ -1,17 +1,14 @@
 #include "audio/MonitorOutput.h"
 
 #include <cmath>
-#include <portaudio.h>
 
 namespace verbalink {
 
 namespace {
 
-int playQueued(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
-               PaStreamCallbackFlags, void* queue)
+void playQueued(void* queue, qint16* samples, qsizetype count)
 {
-    static_cast<PlaybackQueue*>(queue)->pull(static_cast<qint16*>(output), qsizetype(frames));
-    return paContinue;
+    static_cast<PlaybackQueue*>(queue)->pull(samples, count);
 }
 
 } // namespace
@@ -117,45 +114,22 @@ void MonitorOutput::settle(Device device)
 
 MonitorOutput::Device MonitorOutput::openDevice(int rate)
 {
-    if (rate <= 0)
-        return fail(QStringLiteral("bad sample rate"), paInvalidSampleRate);
-    // PortAudio counts its initialisations, so an open device holds one of its own.
-    if (PaError rc = Pa_Initialize(); rc != paNoError)
-        return fail(QStringLiteral("no audio system"), rc);
-    m_initialized = true;
-    const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
-    if (device == paNoDevice)
-        return fail(QStringLiteral("no output device"), paDeviceUnavailable);
-    PaStreamParameters params{};
-    params.device = device;
-    params.channelCount = 1;
-    params.sampleFormat = paInt16;
-    params.suggestedLatency = Pa_GetDeviceInfo(device)->defaultLowOutputLatency;
+    if (!m_output)
+        m_output = m_plugin.create<SoundOutputDevice>(SoundOutputDeviceFactory);
+    if (!m_output)
+        return refuse(QStringLiteral("no audio system: %1").arg(m_plugin.error()));
     // Whatever an earlier call left unplayed is not this call's audio.
     m_queue.clear();
-    PaStream* stream = nullptr;
-    if (PaError rc = Pa_OpenStream(&stream, nullptr, &params, rate, paFramesPerBufferUnspecified,
-                                   paNoFlag, &playQueued, &m_queue);
-        rc != paNoError)
-        return fail(QStringLiteral("cannot open the output device"), rc);
-    m_stream = stream;
-    if (PaError rc = Pa_StartStream(stream); rc != paNoError)
-        return fail(QStringLiteral("cannot start the output device"), rc);
-    return Device::Open;
+    const QString error = m_output->open(rate, &playQueued, &m_queue);
+    return error.isEmpty() ? Device::Open : refuse(error);
 }
 
 void MonitorOutput::closeDevice()
 {
-    if (m_stream) {
-        drain();
-        Pa_StopStream(m_stream);
-        Pa_CloseStream(m_stream);
-        m_stream = nullptr;
-    }
-    if (m_initialized) {
-        Pa_Terminate();
-        m_initialized = false;
-    }
+    if (!m_output)
+        return;
+    drain();
+    m_output->close();
 }
 
 void MonitorOutput::drain()
@@ -171,17 +145,8 @@ void MonitorOutput::drain()
     }
 }
 
-MonitorOutput::Device MonitorOutput::fail(const QString& what, int code)
+MonitorOutput::Device MonitorOutput::refuse(const QString& error)
 {
-    const QString error = what + QStringLiteral(": ") + QString::fromUtf8(Pa_GetErrorText(code));
-    if (m_stream) {
-        Pa_CloseStream(m_stream);
-        m_stream = nullptr;
-    }
-    if (m_initialized) {
-        Pa_Terminate();
-        m_initialized = false;
-    }
     std::lock_guard guard(m_lock);
     m_error = error;
     return Device::Refused;

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "audio/PlaybackQueue.h"
+#include "audio/SoundOutputDevice.h"
+#include "platform/PluginLibrary.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 namespace verbalink {
 
-// Plays 16-bit mono blocks on the default sound output through PortAudio, so the user hears
-// the changed voice and the music. The device is opened and released on a thread of its own, so
-// the audio engine never waits for the sound system. Without an output device it stays closed
-// and every write fails quietly. PortAudio is set up per process: one monitor at a time.
+// Plays 16-bit mono blocks on the default sound output, so the user hears the changed voice and
+// the music, through the local playback plugin, loaded when a device is first wanted. The device is
+// opened and released on a thread of its own, so the audio engine never waits for the sound system.
+// Without an output device it stays closed and every write fails quietly. PortAudio is set up per
+// process: one monitor at a time.
 class MonitorOutput {
 public:
     // How long a released device stays open: routing a call's input again must not reopen it.
@@ -50,7 +54,7 @@ private:
     Device openDevice(int rate);
     void closeDevice();
     void drain();
-    Device fail(const QString& what, int code);
+    Device refuse(const QString& error);
     void settle(Device device);
 
     PlaybackQueue m_queue;
@@ -63,9 +67,9 @@ private:
     std::chrono::steady_clock::time_point m_releaseAt;
     QString m_error;
     std::atomic<Device> m_device = Device::Closed;
-    // Only the device thread touches the stream.
-    void* m_stream = nullptr;
-    bool m_initialized = false;
+    // Only the device thread touches the plugin and the device.
+    PluginLibrary m_plugin{QStringLiteral("portaudio")};
+    std::unique_ptr<SoundOutputDevice> m_output;
     std::thread m_thread;
 };
 

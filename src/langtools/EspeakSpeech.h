@@ -1,19 +1,23 @@
 #pragma once
 
+#include "langtools/SpeechEngine.h"
 #include "langtools/SpeechQueue.h"
+#include "platform/PluginLibrary.h"
 #include "platform/SpeechPort.h"
 
 #include <QByteArrayList>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
 namespace verbalink {
 
-// Text-to-speech with the espeak-ng library. One worker thread speaks the queued messages one
-// after another, to the desktop's audio output or into memory. The library keeps process-wide
-// state, so one instance drives it at a time: a second one alive at once is unavailable.
+// Text-to-speech with the espeak-ng library, through the speech plugin. One worker thread speaks
+// the queued messages one after another, to the desktop's audio output or into memory. The library
+// keeps process-wide state, so one instance drives it at a time: a second one alive at once is
+// unavailable.
 class EspeakSpeech final : public SpeechPort {
 public:
     enum class Output { DefaultDevice, Memory };
@@ -65,6 +69,8 @@ private:
 
     Output m_output;
     Sinks m_sinks;
+    PluginLibrary m_plugin{QStringLiteral("espeak")};
+    std::unique_ptr<SpeechEngine> m_engine;
     bool m_available = false;
     QStringList m_voiceNames;
     QByteArrayList m_voiceIds;

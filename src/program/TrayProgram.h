@@ -73,9 +73,12 @@ private:
     void checkForUpdates(UpdateCheck::Mode mode);
     // A text of the interface string table in the current interface language.
     QString interfaceText(InterfaceSlot slot) const;
-    // Text-to-speech: the engine and its menu at start-up, their commands, the exit save's
-    // values (TrayProgramSpeech).
+    // Text-to-speech: the engine and its menu at start-up or at the first look at the menu, their
+    // commands, the exit save's values (TrayProgramSpeech).
     void setUpSpeech();
+    // The menu over the engine, both made at the first call.
+    SpeechMenu& speechMenu();
+    void startSpeech();
     void registerSpeechCommands();
     void storeSpeechSettings(Settings& latest);
 

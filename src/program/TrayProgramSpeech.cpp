@@ -5,9 +5,29 @@
 #include "platform/CommandId.h"
 #include "program/TrayProgram.h"
 
+#include <QMenu>
+
 namespace verbalink {
 
 void TrayProgram::setUpSpeech()
+{
+    // Speech off, the engine and its voices wait for the first look at the menu, so a start
+    // does not load them.
+    if (m_settings.values().speechVoice == QStringLiteral("0")) {
+        connect(m_menuView->menu(), &QMenu::aboutToShow, this, [this] { speechMenu(); });
+        return;
+    }
+    speechMenu();
+}
+
+SpeechMenu& TrayProgram::speechMenu()
+{
+    if (!m_speechMenu)
+        startSpeech();
+    return *m_speechMenu;
+}
+
+void TrayProgram::startSpeech()
 {
     auto log = [this](const QString& line) {
         m_debugLog.logLine(line);
@@ -31,18 +51,23 @@ void TrayProgram::setUpSpeech()
 
 void TrayProgram::registerSpeechCommands()
 {
-    m_commands.addRouter([this](int id) { return m_speechMenu->selectVoiceCommand(id); });
-    m_commands.add(CommandId::SpeechDisabled, [this] { m_speechMenu->disable(); });
-    m_commands.add(CommandId::SpeechHelp, [this] { m_speechMenu->showHelp(); });
+    // Every command passes the router: voice commands exist only once the menu is built.
+    m_commands.addRouter(
+        [this](int id) { return m_speechMenu && m_speechMenu->selectVoiceCommand(id); });
+    m_commands.add(CommandId::SpeechDisabled, [this] { speechMenu().disable(); });
+    m_commands.add(CommandId::SpeechHelp, [this] { speechMenu().showHelp(); });
     for (const SpeechRateEntry& entry : speechRateEntries()) {
         const int id = entry.commandId;
-        m_commands.add(id, [this, id] { m_speechMenu->chooseRate(id); });
+        m_commands.add(id, [this, id] { speechMenu().chooseRate(id); });
     }
 }
 
 void TrayProgram::storeSpeechSettings(Settings& latest)
 {
     m_link.services().speaker.set(nullptr);
+    // Never started: the stored values stand.
+    if (!m_speechMenu)
+        return;
     latest.speechVoice = m_speechMenu->voiceSetting();
     latest.speechRate = m_speechMenu->rate();
 }

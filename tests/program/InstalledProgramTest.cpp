@@ -37,6 +37,13 @@ TEST_F(InstalledProgramTest, RunsFromTheStagingFolderAndStartsAtLoginFromThere)
         const QString executable = stage.path() + u"/usr/bin/"_qs + name;
         EXPECT_TRUE(QFileInfo(executable).isExecutable()) << qPrintable(executable);
     }
+    // The heavy libraries' plugins go beside the program, where it looks for them first.
+    for (const QString& plugin : {u"ffmpeg"_qs, u"portaudio"_qs, u"espeak"_qs}) {
+        const QString file = stage.path() + u"/usr/" VERBALINK_INSTALL_LIBDIR
+                                            "/verbalink/plugins/libverbalink-"_qs +
+                             plugin + u".so"_qs;
+        EXPECT_TRUE(QFileInfo::exists(file)) << qPrintable(file);
+    }
 
     verbalink::testing::VirtualDisplay display;
     ASSERT_TRUE(showOn(display));

@@ -37,12 +37,16 @@ TEST_F(TrayProgramTest, StartsAttachesHandsOverAndSavesOnTermination)
         << qPrintable(log());
     EXPECT_TRUE(QDir(path(u"home/Documents/Verbalink Avatars")).exists());
 
+    // With speech off, the engine is not started until the menu is first looked at.
+    EXPECT_FALSE(log().contains(u"speech ")) << qPrintable(log());
+
     // A second start without arguments leaves at once and the first opens its menu.
     auto second = launch();
     ASSERT_TRUE(waitUntil([&] { return second->state() == QProcess::NotRunning; }));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_TRUE(logShows(QStringLiteral("tray menu opened"))) << qPrintable(log());
+    EXPECT_TRUE(logShows(QStringLiteral("speech available: "))) << qPrintable(log());
 
     // A start with an argument runs alongside.
     auto alongside = launch({QStringLiteral("-m")});
