@@ -208,7 +208,7 @@ int main(int argc, char* argv[])
                 static_cast<long long>(latencies.size()), qPrintable(executable));
     printSpread("  latency", latency);
     printSpread("  floor, one D-Bus round trip", roundTrip);
-    std::printf("  floor, one loopback HTTP exchange of %lld bytes:",
+    std::printf("  floor, one loopback HTTP exchange of %lld bytes",
                 static_cast<long long>(request.size()));
     printSpread("", exchange);
     const qint64 floor = roundTrip.median + exchange.median;
