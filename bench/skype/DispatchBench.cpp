@@ -1,5 +1,6 @@
-// Notifications received, decoded, parsed and dispatched per second: a mix of chat message,
-// user and call lines, against a baseline that only decodes and splits the same lines.
+// Notifications received, decoded, parsed and dispatched per second (chat message lines into
+// the tracker's records): a mix of chat message, user and call lines, against a baseline that only
+// decodes and splits the same lines.
 
 #include "platform/Clock.h"
 #include "platform/MessageBoxPort.h"
@@ -54,16 +55,13 @@ void BM_Dispatch(benchmark::State& state)
     SystemClock clock;
     NoBoxes boxes;
     SkypeConnection link(transport, clock, boxes);
-    int events = 0;
-    link.handlers().onChatMessageEvent.set(
-        [&](const ChatMessageEvent&, const SkypeEndpoint&) { ++events; });
     const SkypeEndpoint client = QStringLiteral(":1.42");
     transport.attach(client);
     for (auto _ : state) {
         for (const QByteArray& line : Lines)
             transport.deliver(client, line);
     }
-    benchmark::DoNotOptimize(events);
+    benchmark::DoNotOptimize(link.findRecord(1234));
     state.SetItemsProcessed(state.iterations() * qint64(Lines.size()));
 }
 BENCHMARK(BM_Dispatch);

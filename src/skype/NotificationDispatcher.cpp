@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "skype/ChatMessageEvent.h"
+#include "skype/ChatMessageTracker.h"
 #include "skype/LinkOptions.h"
 #include "skype/LinkState.h"
 #include "skype/SkypeHandlers.h"
@@ -14,9 +15,10 @@ NotificationDispatcher::NotificationDispatcher(SkypeChannel& channel, LinkState&
                                                Clock& clock, SkypeSession& session,
                                                ContactList& contacts, CallState& call,
                                                const LinkOptions& options,
-                                               const SkypeHandlers& handlers)
+                                               const SkypeHandlers& handlers,
+                                               ChatMessageTracker& tracker)
     : m_state(state), m_clock(clock), m_session(session), m_options(options), m_handlers(handlers),
-      m_contactNotifications(channel, contacts, session, options),
+      m_tracker(tracker), m_contactNotifications(channel, contacts, session, options),
       m_callNotifications(channel, call, handlers)
 {}
 
@@ -46,7 +48,7 @@ void NotificationDispatcher::dispatch(const QString& line, const SkypeEndpoint& 
 void NotificationDispatcher::handleChatMessage(QStringView argument, const SkypeEndpoint& from)
 {
     if (const std::optional<ChatMessageEvent> event = ChatMessageEvent::parse(argument))
-        m_handlers.onChatMessageEvent(*event, from);
+        m_tracker.handleChatMessageEvent(*event, from);
 }
 
 void NotificationDispatcher::handleUiLanguage(QStringView argument)

@@ -15,7 +15,8 @@ SkypeConnection::SkypeConnection(SkypeTransport& transport, Clock& clock, Messag
       m_worker(m_jobs, m_services.outgoingRunner),
       m_contactOperations(m_contacts, m_channel, clock, m_services.textArt,
                           std::this_thread::get_id()),
-      m_dispatcher(m_channel, m_state, clock, m_session, m_contacts, m_call, m_options, m_handlers),
+      m_dispatcher(m_channel, m_state, clock, m_session, m_contacts, m_call, m_options, m_handlers,
+                   m_tracker),
       m_link(transport, clock, boxes, m_state, m_channel, m_handlers)
 {
     wireMessageHandlers();
@@ -40,10 +41,6 @@ SkypeConnection::~SkypeConnection()
 
 void SkypeConnection::wireMessageHandlers()
 {
-    m_handlers.onChatMessageEvent.set(
-        [this](const ChatMessageEvent& event, const SkypeEndpoint& from) {
-            m_tracker.handleChatMessageEvent(event, from);
-        });
     m_handlers.onPurgeRecords.set([this] { m_tracker.purgeOldRecords(); });
     m_handlers.onOutgoingMessage.set(
         [this](const ChatMessageRecord& record) { return m_outgoing.handle(record); });

@@ -78,7 +78,7 @@ public:
     SkypeLink& link() { return m_link; }
 
 private:
-    // The dispatcher, the link thread and the two message slots reach the built-in parts.
+    // The link thread and the two message slots reach the built-in parts.
     void wireMessageHandlers();
 
     SkypeTransport& m_transport;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "skype/ChatMessageEvent.h"
 #include "skype/ChatMessageRecord.h"
 #include "skype/HandlerSlot.h"
 #include "skype/SkypeTransport.h"
@@ -21,9 +20,6 @@ struct SkypeHandlers {
     // One debug-log line; called from the main thread, the link thread and sending threads.
     HandlerSlot<void(const QString&)> onLog;
 
-    // A CHATMESSAGE or MESSAGE line for the chat message state machine (main thread);
-    // SkypeConnection wires it to its ChatMessageTracker.
-    HandlerSlot<void(const ChatMessageEvent&, const SkypeEndpoint& from)> onChatMessageEvent;
     // The user's own handle arrived: derive the message-encryption key from it.
     HandlerSlot<void(const QByteArray& handle)> onCurrentUserHandle;
     // The client's interface language changed while the menus follow it: relabel them.

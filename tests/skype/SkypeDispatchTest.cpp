@@ -13,11 +13,12 @@ protected:
     {
         connection.link().enter();
         attachQuietly(Client);
-        connection.handlers().onChatMessageEvent.set(
-            [this](const ChatMessageEvent& event, const SkypeEndpoint& from) {
-                events.append(event);
-                eventSenders.append(from);
-            });
+    }
+
+    // The details the tracker asked of the client for a message whose status it learnt.
+    QStringList detailRequests(const SkypeEndpoint& to)
+    {
+        return transport.commands(to).filter(QStringLiteral("GET CHATMESSAGE"));
     }
 
     void addContact(const QString& handle, const QString& pending = {})
@@ -29,30 +30,30 @@ protected:
     }
 
     ContactRecord contact(qsizetype index) { return connection.contacts().contacts().value(index); }
-
-    QList<ChatMessageEvent> events;
-    QList<SkypeEndpoint> eventSenders;
 };
 
 TEST_F(SkypeDispatchTest, MessageIsHandledLikeChatMessage)
 {
+    // Each STATUS SENDING reaches the tracker, which asks the sender for the three details.
     receive(Client, QStringLiteral("CHATMESSAGE 7 STATUS SENDING"));
     receive(Client, QStringLiteral("MESSAGE 7 STATUS SENDING"));
-    ASSERT_EQ(events.size(), 2);
-    for (const ChatMessageEvent& event : events) {
-        EXPECT_EQ(event.id, 7);
-        EXPECT_EQ(event.property, QStringLiteral("STATUS"));
-        EXPECT_EQ(event.status, QStringLiteral("SENDING"));
-    }
-    EXPECT_EQ(eventSenders, (QList<SkypeEndpoint>{Client, Client}));
+    const QStringList details{QStringLiteral("GET CHATMESSAGE 7 CHATNAME"),
+                              QStringLiteral("GET CHATMESSAGE 7 FROM_HANDLE"),
+                              QStringLiteral("GET CHATMESSAGE 7 BODY")};
+    ASSERT_EQ(detailRequests(Client), details + details);
+    ASSERT_TRUE(connection.findRecord(7));
+    EXPECT_TRUE(connection.findRecord(7)->outgoing);
+    EXPECT_EQ(connection.findRecord(7)->skypeWindow, Client);
 
     receive(Client, QStringLiteral("CHATMESSAGE 7 BODY a, b"));
-    EXPECT_EQ(events.last().value, QStringLiteral("a, b"));
+    EXPECT_EQ(connection.findRecord(7)->body, QStringLiteral("a, b"));
 
+    transport.clear();
     receive(Client, QStringLiteral("CHATMESSAGE seven STATUS SENDING"));
-    receive(Client, QStringLiteral("chatmessage 7 STATUS SENDING"));
-    receive(Client, QStringLiteral("CHATMESSAGES 7 STATUS SENDING"));
-    EXPECT_EQ(events.size(), 3);
+    receive(Client, QStringLiteral("chatmessage 8 STATUS SENDING"));
+    receive(Client, QStringLiteral("CHATMESSAGES 8 STATUS SENDING"));
+    EXPECT_TRUE(detailRequests(Client).isEmpty());
+    EXPECT_FALSE(connection.findRecord(8));
 }
 
 TEST_F(SkypeDispatchTest, GroupsChainFillsTheContactList)
@@ -296,7 +297,7 @@ TEST_F(SkypeDispatchTest, TruncatedLinesAreIgnored)
     EXPECT_EQ(transport.commands(Client), QStringList{QStringLiteral("GET USER bob LANGUAGE")})
         << "only the FULLNAME without a name asks on";
     EXPECT_TRUE(contact(0).fullName.isEmpty());
-    EXPECT_TRUE(events.isEmpty());
+    EXPECT_FALSE(connection.findRecord(0)) << "no chat message without an id";
 }
 
 TEST_F(SkypeDispatchTest, LineEndsAtTheFirstNulAndBadUtf8IsReplaced)
@@ -305,8 +306,10 @@ TEST_F(SkypeDispatchTest, LineEndsAtTheFirstNulAndBadUtf8IsReplaced)
     bytes.append('\0');
     bytes.append("CHATMESSAGE 8 BODY hidden");
     transport.deliverLine(Client, bytes);
-    ASSERT_EQ(events.size(), 1);
-    EXPECT_EQ(events[0].value, QStringView(u"caf\u00e9 \ufffd\ufffd end").toString());
+    ASSERT_TRUE(connection.findRecord(7));
+    EXPECT_FALSE(connection.findRecord(8));
+    EXPECT_EQ(connection.findRecord(7)->body,
+              QStringView(u"caf\u00e9 \ufffd\ufffd end").toString());
     EXPECT_EQ(log.first(),
               QStringView(u"CHATMESSAGE 7 BODY caf\u00e9 \ufffd\ufffd end").toString());
     EXPECT_EQ(log.last(), QStringLiteral("DONE!"));
@@ -345,9 +348,8 @@ TEST_F(SkypeDispatchTest, MegabyteLinesOfJunkAreHandledQuickly)
         transport.deliverLine(Client, kind + junk);
         EXPECT_EQ(log.last(), QStringLiteral("DONE!"));
     }
-    ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events[0].id, 7);
-    EXPECT_GT(events[0].value.size(), size / 2);
+    ASSERT_TRUE(connection.findRecord(7));
+    EXPECT_GT(connection.findRecord(7)->body.size(), size / 2);
 
     // A huge list of group ids or user handles: one command each, still linear.
     QByteArray ids;

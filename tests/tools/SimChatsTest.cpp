@@ -1,7 +1,10 @@
 #include "ApiMessageLog.h"
 #include "SkypeSimulator.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -193,4 +196,34 @@ TEST(SimChatsTest, TheListenerSeesEveryMessageAndBodyChange)
     EXPECT_EQ(lines.at(1), u"BODY 1 [Verbalink Encrypted Message]\\r\\nQUJD"_s);
     EXPECT_EQ(lines.at(2), u"NEW 2 posted "_s + chat + u" alice Bonjour"_s);
     EXPECT_EQ(lines.at(3), u"NEW 3 received "_s + chat + u" carol Merci"_s);
+}
+
+TEST(SimChatsTest, TheMessagesFileStampsLinesInTheChosenUnit)
+{
+    struct Row {
+        ApiMessageLog::Stamp stamp;
+        qint64 perSecond;
+    };
+    for (const Row row : {Row{ApiMessageLog::Stamp::Milliseconds, 1000},
+                          Row{ApiMessageLog::Stamp::Microseconds, 1000 * 1000}}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"messages.log"_s);
+        ApiMessageLog log;
+        ASSERT_TRUE(log.open(path));
+        log.setTimestamps(row.stamp);
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        ApiChatMessage message;
+        message.id = 7;
+        message.body = u"Hallo"_s;
+        log.record(ApiMessageChange::BodySet, message);
+        const qint64 after = QDateTime::currentSecsSinceEpoch() + 1;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
+        ASSERT_EQ(fields.size(), 4);
+        const qint64 stamp = fields[0].toLongLong();
+        EXPECT_GE(stamp, before * row.perSecond);
+        EXPECT_LE(stamp, after * row.perSecond);
+        EXPECT_EQ(fields.mid(1).join(' '), "BODY 7 Hallo");
+    }
 }

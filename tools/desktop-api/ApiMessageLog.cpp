@@ -1,6 +1,6 @@
 #include "ApiMessageLog.h"
 
-#include <QDateTime>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +26,17 @@ QString originWord(ApiMessageChange change)
     return {};
 }
 
+QByteArray stampOf(ApiMessageLog::Stamp stamp)
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now().time_since_epoch();
+    if (stamp == ApiMessageLog::Stamp::Milliseconds)
+        return QByteArray::number(qint64(duration_cast<milliseconds>(now).count())) + ' ';
+    if (stamp == ApiMessageLog::Stamp::Microseconds)
+        return QByteArray::number(qint64(duration_cast<microseconds>(now).count())) + ' ';
+    return {};
+}
+
 } // namespace
 
 bool ApiMessageLog::open(const QString& path)
@@ -38,9 +49,7 @@ void ApiMessageLog::record(ApiMessageChange change, const ApiChatMessage& messag
 {
     if (!m_file.isOpen())
         return;
-    const QByteArray stamp =
-        m_timestamps ? QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' : QByteArray();
-    m_file.write(stamp + line(change, message).toUtf8() + '\n');
+    m_file.write(stampOf(m_stamp) + line(change, message).toUtf8() + '\n');
     m_file.flush();
 }
 

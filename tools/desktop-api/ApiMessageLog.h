@@ -17,8 +17,9 @@ namespace verbalink::desktopapi {
 class ApiMessageLog {
 public:
     bool open(const QString& path);
-    // Prefixes every line with the wall-clock time in milliseconds and a space, for timing.
-    void setTimestamps(bool on) { m_timestamps = on; }
+    enum class Stamp { None, Milliseconds, Microseconds };
+    // Prefixes every line with the wall-clock time in that unit and a space, for timing.
+    void setTimestamps(Stamp stamp) { m_stamp = stamp; }
     void record(ApiMessageChange change, const ApiChatMessage& message);
     QString errorString() const { return m_file.errorString(); }
 
@@ -28,7 +29,7 @@ public:
 
 private:
     QFile m_file;
-    bool m_timestamps = false;
+    Stamp m_stamp = Stamp::None;
 };
 
 } // namespace verbalink::desktopapi

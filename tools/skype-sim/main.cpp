@@ -30,7 +30,7 @@ struct Options {
     QString logFile;
     QString messagesFile;
     bool verbose = false;
-    bool timestamps = false;
+    desktopapi::ApiMessageLog::Stamp stamp = desktopapi::ApiMessageLog::Stamp::None;
     bool window = false;
     desktopapi::ApiState state;
 };
@@ -62,9 +62,11 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
     const QCommandLineOption verbose(u"verbose"_s, u"Also log commands to standard error."_s);
     const QCommandLineOption timestamps(
         u"timestamps"_s, u"Start each line of the messages file with the time in ms."_s);
+    const QCommandLineOption timestampsUs(
+        u"timestamps-us"_s, u"Start each line of the messages file with the time in µs."_s);
     const QCommandLineOption window(u"window"_s, u"Show the chat window."_s);
     parser.addOptions({script, refuse, offline, pending, handle, language, log, messages, verbose,
-                       timestamps, window});
+                       timestamps, timestampsUs, window});
     if (!parser.parse(app.arguments())) {
         std::fprintf(stderr,
                      "verbalink-skype-sim: %s\nTry 'verbalink-skype-sim --help' for more "
@@ -81,7 +83,10 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
     options.logFile = parser.value(log);
     options.messagesFile = parser.value(messages);
     options.verbose = parser.isSet(verbose);
-    options.timestamps = parser.isSet(timestamps);
+    if (parser.isSet(timestamps))
+        options.stamp = desktopapi::ApiMessageLog::Stamp::Milliseconds;
+    if (parser.isSet(timestampsUs))
+        options.stamp = desktopapi::ApiMessageLog::Stamp::Microseconds;
     options.window = parser.isSet(window);
     if (parser.isSet(refuse))
         options.state.nameAnswer = desktopapi::NameAnswer::Refuse;
@@ -156,7 +161,7 @@ int main(int argc, char* argv[])
     if (!options.messagesFile.isEmpty()) {
         if (!messageLog.open(options.messagesFile))
             return fail(options.messagesFile + u": "_s + messageLog.errorString());
-        messageLog.setTimestamps(options.timestamps);
+        messageLog.setTimestamps(options.stamp);
         simulator.chats().addListener([&messageLog](desktopapi::ApiMessageChange change,
                                                     const desktopapi::ApiChatMessage& message) {
             messageLog.record(change, message);

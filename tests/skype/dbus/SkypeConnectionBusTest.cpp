@@ -58,26 +58,15 @@ public:
         QMutexLocker lock(&m_mutex);
         m_log.append(line);
     }
-    void event(const ChatMessageEvent& e)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_events.append(e);
-    }
     QStringList log() const
     {
         QMutexLocker lock(&m_mutex);
         return m_log;
     }
-    QList<ChatMessageEvent> events() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_events;
-    }
 
 private:
     mutable QMutex m_mutex;
     QStringList m_log;
-    QList<ChatMessageEvent> m_events;
 };
 
 } // namespace
@@ -101,8 +90,6 @@ TEST(SkypeConnectionOverDBus, AttachesKeepsAliveDispatchesAndRecoversFromSilence
     Recorder recorder;
     SkypeConnection link(transport, clock, boxes);
     link.handlers().onLog.set([&](const QString& line) { recorder.log(line); });
-    link.handlers().onChatMessageEvent.set(
-        [&](const ChatMessageEvent& e, const SkypeEndpoint&) { recorder.event(e); });
     ASSERT_TRUE(link.start());
 
     // Attach, then the four commands in order.
@@ -120,11 +107,12 @@ TEST(SkypeConnectionOverDBus, AttachesKeepsAliveDispatchesAndRecoversFromSilence
     ASSERT_TRUE(waitUntil([&] { return readLines(commandLog).contains(QStringLiteral("PING")); }));
     ASSERT_TRUE(waitUntil([&] { return recorder.log().contains(QStringLiteral("PONG")); }));
 
-    // A notification pushed by the client reaches the dispatcher.
+    // A notification pushed by the client reaches the chat message tracker.
     sim.directive(QStringLiteral("notify CHATMESSAGE 7 STATUS RECEIVED"));
-    ASSERT_TRUE(waitUntil([&] { return !recorder.events().isEmpty(); }));
-    EXPECT_EQ(recorder.events().first().id, 7);
-    EXPECT_EQ(recorder.events().first().status, QStringLiteral("RECEIVED"));
+    ASSERT_TRUE(waitUntil([&] { return link.findRecord(7).has_value(); }));
+    EXPECT_TRUE(link.findRecord(7)->received);
+    ASSERT_TRUE(waitUntil(
+        [&] { return readLines(commandLog).contains(QStringLiteral("GET CHATMESSAGE 7 BODY")); }));
 
     // A client that stops answering PING is given up after 100 s and attached again.
     sim.directive(QStringLiteral("silent-ping on"));
