@@ -104,7 +104,10 @@ private:
     DesktopShell m_shell;
     // X11 or the desktop portal, whichever the session offers.
     std::unique_ptr<HotKeyPort> m_hotKeyPort =
-        DesktopAdapters::hotKeys([this](const QString& line) { m_debugLog.logLine(line); });
+        DesktopAdapters::hotKeys([this](const QString& line) {
+            m_debugLog.logLine(line);
+            qCInfo(lcShell, "%s", qUtf8Printable(line));
+        });
     std::unique_ptr<FeedbackPort> m_shownFeedback = DesktopAdapters::feedback();
     LoggedFeedback m_feedback{*m_shownFeedback};
     std::unique_ptr<HotKeys> m_hotKeys;
