@@ -128,5 +128,12 @@ TEST_F(WaylandProgramTest, TheAltChoiceBindsAltAndARefusalLeavesItRunning)
     ASSERT_TRUE(attached());
     EXPECT_TRUE(logShows(u"Hot keys: the desktop portal refused the keys"_s)) << qPrintable(log());
     EXPECT_FALSE(waitUntil([&] { return program->state() == QProcess::NotRunning; }, 1000));
+
+    // Without a tray on this desktop, starting it again opens the menu.
+    EXPECT_TRUE(logShows(u"no system tray"_s)) << qPrintable(log());
+    auto second = launch();
+    ASSERT_TRUE(waitUntil([&] { return second->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(logShows(u"tray menu opened"_s)) << qPrintable(log());
     EXPECT_TRUE(terminate(*program)) << qPrintable(log());
 }
