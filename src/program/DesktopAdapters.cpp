@@ -1,5 +1,6 @@
 #include "program/DesktopAdapters.h"
 
+#include "platform/DesktopNotifications.h"
 #include "platform/NotificationFeedback.h"
 #include "platform/PortalHotKeys.h"
 #include "ui/PointerFeedback.h"
@@ -31,9 +32,10 @@ std::unique_ptr<HotKeyPort> DesktopAdapters::hotKeys(const Log& log)
 
 std::unique_ptr<FeedbackPort> DesktopAdapters::feedback()
 {
-    if (windowsPlaceThemselves())
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (windowsPlaceThemselves() || !DesktopNotifications::offeredOn(bus))
         return std::make_unique<PointerFeedback>();
-    return std::make_unique<NotificationFeedback>(QDBusConnection::sessionBus());
+    return std::make_unique<NotificationFeedback>(bus);
 }
 
 } // namespace verbalink

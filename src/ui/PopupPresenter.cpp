@@ -26,8 +26,10 @@ PopupPresenter::PopupPresenter(std::shared_ptr<PopupContentSource> source,
       m_stack(std::make_shared<PopupStack>())
 {
     m_pool.setMaxThreadCount(LookupThreads);
-    if (!windowsPlaceThemselves())
-        m_notifications = std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus());
+    // Without a notification server the compositor places the popup windows as it likes.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!windowsPlaceThemselves() && DesktopNotifications::offeredOn(bus))
+        m_notifications = std::make_unique<DesktopNotifications>(bus);
 }
 
 bool PopupPresenter::windowsPlaceThemselves()
