@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+#include <QString>
 #include <functional>
 
 namespace verbalink {
@@ -13,11 +15,16 @@ public:
 
     virtual ~HotKeyPort() = default;
     // Grabs `key` (a Qt::Key) with the modifiers under `id`; false when the desktop has no
-    // global keys or another client holds the combination.
-    virtual bool grab(int id, int modifiers, int key) = 0;
+    // global keys or another client holds the combination. The description is what a desktop
+    // that lists the keys shows for it.
+    virtual bool grab(int id, int modifiers, int key, const QString& description) = 0;
     virtual void release(int id) = 0;
-    // Whether the desktop offers global keys at all (an X11 session does, Wayland does not).
+    // Whether the desktop offers global keys at all (X11, or a desktop portal with global
+    // shortcuts).
     virtual bool isAvailable() const = 0;
+    // The triggers a desktop that chooses the keys itself has bound, by id, in its own words;
+    // empty where the grab is the key asked for.
+    virtual QMap<int, QString> boundTriggers() const { return {}; }
     void setPressHandler(std::function<void(int id)> handler) { m_pressed = std::move(handler); }
 
 protected:

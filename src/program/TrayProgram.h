@@ -17,6 +17,7 @@
 #include "platform/DesktopRegistryStore.h"
 #include "program/CallAudioFeature.h"
 #include "program/ChatExtrasDialogs.h"
+#include "program/DesktopAdapters.h"
 #include "program/LoggedFeedback.h"
 #include "program/MessagePipeline.h"
 #include "skype/SkypeConnection.h"
@@ -26,12 +27,10 @@
 #include "ui/DebugLogWindow.h"
 #include "ui/DesktopShell.h"
 #include "ui/MenuImageResources.h"
-#include "ui/PointerFeedback.h"
 #include "ui/SpellCheckPrompt.h"
 #include "ui/TrayIcon.h"
 #include "ui/TrayMenuView.h"
 #include "ui/WidgetMessageBox.h"
-#include "ui/X11HotKeys.h"
 
 #include <QLoggingCategory>
 #include <memory>
@@ -106,9 +105,14 @@ private:
     std::unique_ptr<MessagePipeline> m_pipeline;
     CommandTable m_commands;
     DesktopShell m_shell;
-    X11HotKeys m_hotKeyPort;
-    PointerFeedback m_pointerFeedback;
-    LoggedFeedback m_feedback{m_pointerFeedback};
+    // X11 or the desktop portal, whichever the session offers.
+    std::unique_ptr<HotKeyPort> m_hotKeyPort =
+        DesktopAdapters::hotKeys([this](const QString& line) {
+            m_debugLog.logLine(line);
+            qCInfo(lcShell, "%s", qUtf8Printable(line));
+        });
+    std::unique_ptr<FeedbackPort> m_shownFeedback = DesktopAdapters::feedback();
+    LoggedFeedback m_feedback{*m_shownFeedback};
     std::unique_ptr<HotKeys> m_hotKeys;
     // The menu speaks through the engine, so it goes first.
     std::unique_ptr<EspeakSpeech> m_speech;

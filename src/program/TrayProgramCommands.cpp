@@ -107,7 +107,7 @@ void TrayProgram::registerHotKeys()
         [this](const QString& line) { m_debugLog.logLine(line); },
     };
     m_hotKeys =
-        std::make_unique<HotKeys>(m_hotKeyPort, m_feedback, *m_menu, m_settings, m_boxes, links);
+        std::make_unique<HotKeys>(*m_hotKeyPort, m_feedback, *m_menu, m_settings, m_boxes, links);
     m_hotKeys->setVoices(m_menu->groupIds(QStringLiteral("voices")));
     m_hotKeys->setEffects(m_menu->groupIds(QStringLiteral("sound-effects")));
     const Settings& settings = m_settings.values();

@@ -4,6 +4,7 @@
 #include "extras/PopupStack.h"
 #include "ui/NotificationPopup.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,6 +15,9 @@ namespace {
 // Each lookup may wait seconds for the contacts; later messages must not queue behind it.
 constexpr int LookupThreads = 16;
 
+// The picture a notification carries: small enough for any bus message.
+constexpr int NotificationPictureSize = 128;
+
 } // namespace
 
 PopupPresenter::PopupPresenter(std::shared_ptr<PopupContentSource> source,
@@ -22,6 +26,15 @@ PopupPresenter::PopupPresenter(std::shared_ptr<PopupContentSource> source,
       m_stack(std::make_shared<PopupStack>())
 {
     m_pool.setMaxThreadCount(LookupThreads);
+    // Without a notification server the compositor places the popup windows as it likes.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!windowsPlaceThemselves() && DesktopNotifications::offeredOn(bus))
+        m_notifications = std::make_unique<DesktopNotifications>(bus);
+}
+
+bool PopupPresenter::windowsPlaceThemselves()
+{
+    return !QGuiApplication::platformName().startsWith(u"wayland");
 }
 
 PopupPresenter::~PopupPresenter()
@@ -39,7 +52,8 @@ void PopupPresenter::handle(const QString& text, const QString& partner)
         const QImage picture =
             content.picturePath.isEmpty() ? QImage() : QImage(content.picturePath);
         QMetaObject::invokeMethod(
-            &m_gui, [this, content, picture] { open(content, picture); }, Qt::QueuedConnection);
+            &m_gui, [this, content, picture, partner] { open(content, picture, partner); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -49,11 +63,35 @@ void PopupPresenter::shutdown()
     m_pool.waitForDone();
 }
 
-void PopupPresenter::open(const PopupContent& content, const QImage& picture)
+void PopupPresenter::notify(const PopupContent& content, const QImage& picture,
+                            const QString& partner)
+{
+    DesktopNotifications::Note note;
+    note.summary = content.senderName.isEmpty() ? partner : content.senderName;
+    note.body = content.message;
+    if (!picture.isNull()) {
+        const QImage rgba = picture
+                                .scaled(NotificationPictureSize, NotificationPictureSize,
+                                        Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGBA8888);
+        note.image = {
+            rgba.width(), rgba.height(), int(rgba.bytesPerLine()),
+            QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes())};
+    }
+    // A later message from the same sender replaces the earlier one.
+    m_notifications->show(partner, note);
+}
+
+void PopupPresenter::open(const PopupContent& content, const QImage& picture,
+                          const QString& partner)
 {
     const int size = m_popupSize();
+    if (m_stopped || size <= 0)
+        return;
+    if (m_notifications)
+        return notify(content, picture, partner);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (m_stopped || size <= 0 || !screen)
+    if (!screen)
         return;
     auto popup = std::make_unique<NotificationPopup>(
         content, picture, size, m_stack,

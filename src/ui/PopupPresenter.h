@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopNotifications.h"
 #include "skype/IncomingMessageHandler.h"
 
 #include <QImage>
@@ -18,7 +19,8 @@ class PopupStack;
 struct PopupContent;
 
 // Pops up each received message: the sender's name and picture are looked up on a pool thread
-// (the lookup may wait for the contacts), then the popup opens on the GUI thread.
+// (the lookup may wait for the contacts), then the popup opens on the GUI thread. Where windows
+// cannot place themselves (Wayland) it is a desktop notification instead, one per sender.
 class PopupPresenter final : public IncomingMessageHandler {
 public:
     // `popupSize` is read when a popup opens; 0 or less opens none.
@@ -30,9 +32,12 @@ public:
     void handle(const QString& text, const QString& partner) override;
     // Waits for the running lookups; no popup opens afterwards.
     void shutdown();
+    // False on Wayland, where the compositor places every window.
+    static bool windowsPlaceThemselves();
 
 private:
-    void open(const PopupContent& content, const QImage& picture);
+    void open(const PopupContent& content, const QImage& picture, const QString& partner);
+    void notify(const PopupContent& content, const QImage& picture, const QString& partner);
 
     std::shared_ptr<PopupContentSource> m_source;
     std::function<int()> m_popupSize;
@@ -41,6 +46,7 @@ private:
     // Receives the queued calls on the GUI thread; calls still queued die with it.
     QObject m_gui;
     std::list<std::unique_ptr<NotificationPopup>> m_popups;
+    std::unique_ptr<DesktopNotifications> m_notifications;
     // Last, so its threads end before anything they use goes.
     QThreadPool m_pool;
 };

@@ -64,7 +64,7 @@ X11HotKeys::~X11HotKeys()
         qGuiApp->removeNativeEventFilter(this);
 }
 
-bool X11HotKeys::grab(int id, int modifiers, int key)
+bool X11HotKeys::grab(int id, int modifiers, int key, const QString&)
 {
     if (!m_connection || m_grabs.contains(id))
         return false;

@@ -19,7 +19,7 @@ public:
     X11HotKeys();
     ~X11HotKeys() override;
 
-    bool grab(int id, int modifiers, int key) override;
+    bool grab(int id, int modifiers, int key, const QString& description) override;
     void release(int id) override;
     bool isAvailable() const override { return m_connection != nullptr; }
 

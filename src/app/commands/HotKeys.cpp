@@ -32,18 +32,34 @@ enum KeyId {
 struct KeyBinding {
     int id;
     int key;
+    const char* description;
 };
 
 // In the order they are grabbed. Space (5012) has no action, so it is not claimed: a global
 // grab of it would take it from every other program (input-method switches use it).
 constexpr KeyBinding Bindings[] = {
-    {TranslationKey, Qt::Key_F1}, {OriginalsKey, Qt::Key_F2},
-    {EncryptionKey, Qt::Key_F3},  {GreetingsKey, Qt::Key_F5},
-    {ArtKey, Qt::Key_F6},         {RobotKey, Qt::Key_F7},
-    {RecorderKey, Qt::Key_F8},    {PreviousEffectKey, Qt::Key_F9},
-    {NextEffectKey, Qt::Key_F10}, {PreviousVoiceKey, Qt::Key_F11},
-    {NextVoiceKey, Qt::Key_F12},  {MusicKey, Qt::Key_M},
+    {TranslationKey, Qt::Key_F1, "Realtime translation (on/off)"},
+    {OriginalsKey, Qt::Key_F2, "Original message (show/hide)"},
+    {EncryptionKey, Qt::Key_F3, "Encrypt messages (on/off)"},
+    {GreetingsKey, Qt::Key_F5, "Greetings dialog (show/hide)"},
+    {ArtKey, Qt::Key_F6, "Fun&Art Message (show/hide)"},
+    {RobotKey, Qt::Key_F7, "A.I. Talk Robot (show/hide)"},
+    {RecorderKey, Qt::Key_F8, "Voice Call Recorder (show/hide)"},
+    {PreviousEffectKey, Qt::Key_F9, "Sound effect (down)"},
+    {NextEffectKey, Qt::Key_F10, "Sound effect (up)"},
+    {PreviousVoiceKey, Qt::Key_F11, "Voice effect (down)"},
+    {NextVoiceKey, Qt::Key_F12, "Voice effect (up)"},
+    {MusicKey, Qt::Key_M, "Play/Stop Music file"},
 };
+
+QString descriptionOf(int id)
+{
+    for (const KeyBinding& binding : Bindings) {
+        if (binding.id == id)
+            return QString::fromLatin1(binding.description);
+    }
+    return QStringLiteral("Select voice effect %1").arg(id - FirstVoiceDigitKey);
+}
 
 const std::pair<int, int> ChoiceModifiers[] = {
     {CommandId::HotKeysCtrl, HotKeyPort::Control},
@@ -97,7 +113,7 @@ void HotKeys::grabAll(int modifiers)
         return;
     }
     auto grab = [&](int id, int key) {
-        if (m_port.grab(id, modifiers, key))
+        if (m_port.grab(id, modifiers, key, descriptionOf(id)))
             m_grabbed.insert(id);
         else if (m_links.log)
             m_links.log(QStringLiteral("Hot keys: key %1 is held by another program").arg(id));
@@ -225,9 +241,18 @@ QString HotKeys::helpText() const
         "Hotkey+F10\tSound effect (up)\nHotkey+F11\tVoice effect (down)\n"
         "Hotkey+F12\tVoice effect (up)\nHotkey+(0-9)\tSelect voice effect\n"
         "Hotkey+M\tPlay/Stop Music file\n");
-    if (!m_port.isAvailable())
-        text +=
-            QStringLiteral("\nThis desktop session offers no global hot keys (they need X11).\n");
+    if (!m_port.isAvailable()) {
+        text += QStringLiteral("\nThis desktop session offers no global hot keys (they need X11 "
+                               "or a desktop portal with global shortcuts).\n");
+        return text;
+    }
+    // A desktop that lets the user confirm or change the keys may have bound others.
+    const QMap<int, QString> bound = m_port.boundTriggers();
+    if (!bound.isEmpty()) {
+        text += QStringLiteral("\nKeys bound by the desktop:\n");
+        for (auto key = bound.cbegin(); key != bound.cend(); ++key)
+            text += key.value() + u'\t' + descriptionOf(key.key()) + u'\n';
+    }
     return text;
 }
 

@@ -25,11 +25,12 @@ const QString Key = u"Software\\Verbalink"_s;
 // Grabs keys as a desktop would; combinations in `held` belong to another client.
 class FakeHotKeyPort final : public HotKeyPort {
 public:
-    bool grab(int id, int modifiers, int key) override
+    bool grab(int id, int modifiers, int key, const QString& description) override
     {
         if (!available || held.contains({modifiers, key}))
             return false;
         grabs.insert(id, {modifiers, key});
+        descriptions.insert(id, description);
         return true;
     }
     void release(int id) override { grabs.remove(id); }
@@ -46,6 +47,7 @@ public:
     bool available = true;
     QList<std::pair<int, int>> held;
     QHash<int, std::pair<int, int>> grabs;
+    QHash<int, QString> descriptions;
 };
 
 class FakeFeedback final : public FeedbackPort {
