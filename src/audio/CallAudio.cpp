@@ -22,8 +22,9 @@ bool makePrivateFolder(const QString& path)
 
 } // namespace
 
-CallAudio::CallAudio(Links links, Ports ports)
-    : m_links(std::move(links)), m_capture(CallAudioServer::Role::Capture, ports.capture),
+CallAudio::CallAudio(Dependencies dependencies, Ports ports)
+    : m_dependencies(std::move(dependencies)),
+      m_capture(CallAudioServer::Role::Capture, ports.capture),
       m_input(CallAudioServer::Role::Input, ports.input)
 {
     // The voice changer reads the microphone copy before the recorder consumes it.
@@ -33,8 +34,8 @@ CallAudio::CallAudio(Links links, Ports ports)
                                            return m_recorder->step();
                                        }});
     m_capture.setActivityHook([this] { m_engine->wake(); });
-    m_capture.setLog(m_links.log);
-    m_input.setLog(m_links.log);
+    m_capture.setLog(m_dependencies.log);
+    m_input.setLog(m_dependencies.log);
 }
 
 CallAudio::~CallAudio()
@@ -47,22 +48,23 @@ bool CallAudio::start(const QString& documentsFolder)
     if (m_running || documentsFolder.isEmpty())
         return false;
     const QString folder = recordingnames::folder(documentsFolder);
-    if (!makePrivateFolder(folder) && m_links.log)
-        m_links.log(QStringLiteral("Cannot create the recordings folder ") + folder);
+    if (!makePrivateFolder(folder) && m_dependencies.log)
+        m_dependencies.log(QStringLiteral("Cannot create the recordings folder ") + folder);
     // A server that finds no free port leaves the commands naming the last port tried.
-    if (!m_capture.start() && m_links.log)
-        m_links.log(QStringLiteral("No port for the call capture server"));
-    if (!m_input.start() && m_links.log)
-        m_links.log(QStringLiteral("No port for the call input server"));
-    m_routing = std::make_unique<CallRouting>(m_links.send,
+    if (!m_capture.start() && m_dependencies.log)
+        m_dependencies.log(QStringLiteral("No port for the call capture server"));
+    if (!m_input.start() && m_dependencies.log)
+        m_dependencies.log(QStringLiteral("No port for the call input server"));
+    m_routing = std::make_unique<CallRouting>(m_dependencies.send,
                                               CallRouting::Ports{m_capture.port(), m_input.port()});
     m_recorder = std::make_unique<CallRecorder>(
-        CallRecorder::Links{m_capture, *m_routing, m_links.call, m_links.clock, m_links.log},
+        CallRecorder::Dependencies{m_capture, *m_routing, m_dependencies.call, m_dependencies.clock,
+                                   m_dependencies.log},
         folder);
     m_recorder->setStereo(m_stereo);
-    m_voiceChanger = std::make_unique<VoiceChanger>(
-        VoiceChanger::Links{m_capture, m_input, [this] { return m_routing->recordingRouted(); },
-                            m_voiceControls, m_music, m_monitor});
+    m_voiceChanger = std::make_unique<VoiceChanger>(VoiceChanger::Dependencies{
+        m_capture, m_input, [this] { return m_routing->recordingRouted(); }, m_voiceControls,
+        m_music, m_monitor});
     m_engine->start();
     m_running = true;
     return true;
@@ -102,7 +104,7 @@ void CallAudio::routeInput(const QString& callId)
 
 void CallAudio::rerouteInputDuringCall()
 {
-    const CallState::Snapshot call = m_links.call.snapshot();
+    const CallState::Snapshot call = m_dependencies.call.snapshot();
     if (call.inCall)
         routeInput(call.callId);
 }
@@ -124,7 +126,7 @@ void CallAudio::callFinished()
 
 bool CallAudio::toggleRecording()
 {
-    const CallState::Snapshot call = m_links.call.snapshot();
+    const CallState::Snapshot call = m_dependencies.call.snapshot();
     if (!m_running || !call.inCall)
         return false;
     routeCapture(call.callId, !m_recorder->isRecording());

@@ -24,7 +24,7 @@ class Clock;
 // stopped at its end.
 class CallAudio {
 public:
-    struct Links {
+    struct Dependencies {
         const CallState& call;
         const Clock& clock;
         // Sends a command to the client window of the current call.
@@ -39,7 +39,7 @@ public:
     static constexpr Ports ClientPorts{CallAudioServer::CaptureBasePort,
                                        CallAudioServer::InputBasePort};
 
-    CallAudio(Links links, Ports ports);
+    CallAudio(Dependencies dependencies, Ports ports);
     ~CallAudio();
     CallAudio(const CallAudio&) = delete;
     CallAudio& operator=(const CallAudio&) = delete;
@@ -82,7 +82,7 @@ public:
     const AudioEngine& engine() const { return *m_engine; }
 
 private:
-    Links m_links;
+    Dependencies m_dependencies;
     CallAudioServer m_capture;
     CallAudioServer m_input;
     std::unique_ptr<CallRouting> m_routing;

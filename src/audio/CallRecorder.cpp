@@ -12,8 +12,9 @@
 
 namespace verbalink {
 
-CallRecorder::CallRecorder(Links links, QString folder)
-    : m_links(std::move(links)), m_folder(std::move(folder)), m_writer(m_links.log)
+CallRecorder::CallRecorder(Dependencies dependencies, QString folder)
+    : m_dependencies(std::move(dependencies)), m_folder(std::move(folder)),
+      m_writer(m_dependencies.log)
 {}
 
 CallRecorder::~CallRecorder()
@@ -24,9 +25,9 @@ CallRecorder::~CallRecorder()
 
 bool CallRecorder::step()
 {
-    m_links.capture.connections(m_connections);
+    m_dependencies.capture.connections(m_connections);
     const auto& connections = m_connections;
-    if (m_links.routing.recordingRouted() && !connections.empty()) {
+    if (m_dependencies.routing.recordingRouted() && !connections.empty()) {
         qsizetype bytes = CallAudioConnection::Capacity;
         for (const auto& connection : connections)
             bytes = std::min(bytes, connection->recordable());
@@ -64,18 +65,20 @@ void CallRecorder::open()
     m_fileStereo = m_stereo;
     // A file that cannot be created is logged by the writer; the call's audio keeps flowing
     // (the voice changer may use it), it is just not kept.
-    m_writer.open(recordingnames::temporaryPath(m_folder, m_links.clock.epochSeconds()),
+    m_writer.open(recordingnames::temporaryPath(m_folder, m_dependencies.clock.epochSeconds()),
                   m_fileStereo ? 2 : 1);
 }
 
 void CallRecorder::finish()
 {
-    const QString partner = recordingnames::sanitizedPartner(m_links.call.snapshot().partnerName);
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(m_links.clock.epochSeconds()).toLocalTime();
+    const QString partner =
+        recordingnames::sanitizedPartner(m_dependencies.call.snapshot().partnerName);
+    const QDateTime now =
+        QDateTime::fromSecsSinceEpoch(m_dependencies.clock.epochSeconds()).toLocalTime();
     m_writer.finish(recordingnames::finalPath(m_folder, partner, now));
     m_periodOpen = false;
     m_channelBytes = 0;
-    m_links.routing.clearRecordingRouted();
+    m_dependencies.routing.clearRecordingRouted();
 }
 
 } // namespace verbalink

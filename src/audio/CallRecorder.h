@@ -23,7 +23,7 @@ class Clock;
 // a RecordingWriter, so the step never waits for the disk.
 class CallRecorder {
 public:
-    struct Links {
+    struct Dependencies {
         const CallAudioServer& capture;
         CallRouting& routing;
         const CallState& call;
@@ -31,7 +31,7 @@ public:
         std::function<void(const QString&)> log;
     };
 
-    CallRecorder(Links links, QString folder);
+    CallRecorder(Dependencies dependencies, QString folder);
     ~CallRecorder();
 
     // One pass of the engine; true when it consumed audio.
@@ -54,7 +54,7 @@ private:
     void open();
     void finish();
 
-    Links m_links;
+    Dependencies m_dependencies;
     QString m_folder;
     std::atomic<bool> m_stereo = false;
     std::atomic<quint32> m_channelBytes = 0;

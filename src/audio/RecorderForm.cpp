@@ -15,19 +15,20 @@ namespace verbalink {
 
 RecorderForm::Options RecorderForm::open() const
 {
-    return {m_links.audio.autoRecord(), m_links.audio.stereo()};
+    return {m_dependencies.audio.autoRecord(), m_dependencies.audio.stereo()};
 }
 
 RecorderForm::View RecorderForm::view() const
 {
-    const CallState::Snapshot call = m_links.call.snapshot();
+    const CallState::Snapshot call = m_dependencies.call.snapshot();
     View view;
     view.call = call.inCall ? u"Voice call in progress ( " +
                                   recordingnames::sanitizedPartner(call.partnerName) + u" )"
                             : QStringLiteral("No active voice call detected.");
-    const bool recording = m_links.audio.isRecording();
-    view.recording = recording ? u"Record duration - " + duration(m_links.audio.elapsedSeconds())
-                               : QStringLiteral("Recording stopped.");
+    const bool recording = m_dependencies.audio.isRecording();
+    view.recording = recording
+                         ? u"Record duration - " + duration(m_dependencies.audio.elapsedSeconds())
+                         : QStringLiteral("Recording stopped.");
     view.button = recording ? QStringLiteral("Stop recording") : QStringLiteral("Start recording");
     view.buttonEnabled = call.inCall;
     return view;
@@ -35,18 +36,18 @@ RecorderForm::View RecorderForm::view() const
 
 bool RecorderForm::pressRecord()
 {
-    return m_links.audio.toggleRecording();
+    return m_dependencies.audio.toggleRecording();
 }
 
 int RecorderForm::deleteAllRecords(const QString& question)
 {
-    if (!m_links.boxes.askYesNo(question, QStringLiteral("Verbalink Voice Recorder")))
+    if (!m_dependencies.boxes.askYesNo(question, QStringLiteral("Verbalink Voice Recorder")))
         return 0;
-    QDir folder(m_links.audio.recordingsFolder());
+    QDir folder(m_dependencies.audio.recordingsFolder());
     if (folder.path().isEmpty())
         return 0;
     QStringList keep;
-    for (const QString& path : m_links.audio.unfinishedRecordings())
+    for (const QString& path : m_dependencies.audio.unfinishedRecordings())
         keep.append(QFileInfo(path).absoluteFilePath());
     int deleted = 0;
     // Files that cannot be deleted are skipped, and so is the call being recorded.
@@ -59,16 +60,18 @@ int RecorderForm::deleteAllRecords(const QString& question)
 
 bool RecorderForm::showRecordedCalls()
 {
-    const QString folder = m_links.audio.recordingsFolder();
-    return !folder.isEmpty() && m_links.shell.openUrl(QUrl::fromLocalFile(folder));
+    const QString folder = m_dependencies.audio.recordingsFolder();
+    return !folder.isEmpty() && m_dependencies.shell.openUrl(QUrl::fromLocalFile(folder));
 }
 
 bool RecorderForm::done(const Options& options)
 {
-    m_links.audio.setAutoRecord(options.autoRecord);
-    m_links.audio.setStereo(options.stereo);
-    const bool autoStored = m_links.settings.setFlag(&Settings::callAutoRecord, options.autoRecord);
-    const bool stereoStored = m_links.settings.setFlag(&Settings::callStereoRecord, options.stereo);
+    m_dependencies.audio.setAutoRecord(options.autoRecord);
+    m_dependencies.audio.setStereo(options.stereo);
+    const bool autoStored =
+        m_dependencies.settings.setFlag(&Settings::callAutoRecord, options.autoRecord);
+    const bool stereoStored =
+        m_dependencies.settings.setFlag(&Settings::callStereoRecord, options.stereo);
     return autoStored && stereoStored;
 }
 

@@ -15,7 +15,7 @@ class StoredSettings;
 // Done storing CallAutoRecord and CallStereoRecord.
 class RecorderForm {
 public:
-    struct Links {
+    struct Dependencies {
         CallAudio& audio;
         const CallState& call;
         StoredSettings& settings;
@@ -33,7 +33,7 @@ public:
         bool buttonEnabled = false;
     };
 
-    explicit RecorderForm(Links links) : m_links(links) {}
+    explicit RecorderForm(Dependencies dependencies) : m_dependencies(dependencies) {}
 
     Options open() const;
     View view() const;
@@ -50,7 +50,7 @@ public:
     static QString duration(int seconds);
 
 private:
-    Links m_links;
+    Dependencies m_dependencies;
 };
 
 } // namespace verbalink

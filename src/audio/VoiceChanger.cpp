@@ -24,19 +24,19 @@ QByteArrayView bytesOf(std::span<const qint16> samples)
 
 } // namespace
 
-VoiceChanger::VoiceChanger(Links links)
-    : m_links(std::move(links)), m_block(size_t(MaxSamples)), m_changed(size_t(MaxChanged)),
-      m_hear(size_t(MaxChanged)), m_music(size_t(MaxChanged))
+VoiceChanger::VoiceChanger(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies)), m_block(size_t(MaxSamples)),
+      m_changed(size_t(MaxChanged)), m_hear(size_t(MaxChanged)), m_music(size_t(MaxChanged))
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "call audio is little-endian PCM");
 }
 
 bool VoiceChanger::step()
 {
-    if (m_links.controls.takeDelayClear())
+    if (m_dependencies.controls.takeDelayClear())
         m_effects.clear();
-    m_links.capture.connections(m_captured);
-    m_links.input.connections(m_inputs);
+    m_dependencies.capture.connections(m_captured);
+    m_dependencies.input.connections(m_inputs);
     const auto& captured = m_captured;
     const auto& inputs = m_inputs;
     if (captured.empty() || inputs.empty()) {
@@ -46,9 +46,9 @@ bool VoiceChanger::step()
         return false;
     }
     const qsizetype limit =
-        std::clamp<qsizetype>(m_links.controls.backlogLimit(), 2, MaxSamples * 2);
+        std::clamp<qsizetype>(m_dependencies.controls.backlogLimit(), 2, MaxSamples * 2);
     const qsizetype bytes = captured.front()->takeUnseen(reinterpret_cast<char*>(m_block.data()),
-                                                         limit, m_links.recordingRouted());
+                                                         limit, m_dependencies.recordingRouted());
     if (bytes == 0)
         return false;
     const std::span<const qint16> out = process(std::span(m_block).first(size_t(bytes / 2)));
@@ -62,9 +62,9 @@ bool VoiceChanger::step()
 std::span<qint16> VoiceChanger::process(std::span<qint16> block)
 {
     block = applyPreset(block);
-    m_effects.process(m_links.controls.effect(), block);
-    const bool hearVoice = m_links.controls.hearVoice();
-    const bool hearMusic = m_links.controls.hearMusic();
+    m_effects.process(m_dependencies.controls.effect(), block);
+    const bool hearVoice = m_dependencies.controls.hearVoice();
+    const bool hearMusic = m_dependencies.controls.hearMusic();
     if (hearVoice && !hearMusic)
         std::copy(block.begin(), block.end(), m_hear.begin());
     const bool tookMusic = mixMusic(block);
@@ -75,7 +75,7 @@ std::span<qint16> VoiceChanger::process(std::span<qint16> block)
 std::span<qint16> VoiceChanger::applyPreset(std::span<qint16> block)
 {
     using namespace voicechoices;
-    const Preset preset = m_links.controls.preset();
+    const Preset preset = m_dependencies.controls.preset();
     switch (preset) {
     case NoPreset:
         return block;
@@ -105,7 +105,7 @@ std::span<qint16> VoiceChanger::applyPreset(std::span<qint16> block)
 
 bool VoiceChanger::mixMusic(std::span<qint16> block)
 {
-    VoiceChangerControls& controls = m_links.controls;
+    VoiceChangerControls& controls = m_dependencies.controls;
     if (!controls.musicOn()) {
         stopMusic();
         return false;
@@ -113,13 +113,13 @@ bool VoiceChanger::mixMusic(std::span<qint16> block)
     if (controls.takeMusicRestart())
         m_musicStarted = false;
     if (!m_musicStarted) {
-        m_links.music.stop();
+        m_dependencies.music.stop();
         // A file that cannot be decoded gives no music; the voice goes on unchanged.
-        m_links.music.start(controls.musicFile());
+        m_dependencies.music.start(controls.musicFile());
         m_musicStarted = true;
     }
-    if (block.empty() ||
-        !m_links.music.take(reinterpret_cast<char*>(m_music.data()), qsizetype(block.size_bytes())))
+    if (block.empty() || !m_dependencies.music.take(reinterpret_cast<char*>(m_music.data()),
+                                                    qsizetype(block.size_bytes())))
         return false;
     const int shift = controls.volumeShift();
     const bool hearOnlyMusic = controls.hearMusic() && !controls.hearVoice();
@@ -136,7 +136,7 @@ void VoiceChanger::listen(std::span<const qint16> block, bool tookMusic)
 {
     if (block.empty())
         return;
-    const VoiceChangerControls& controls = m_links.controls;
+    const VoiceChangerControls& controls = m_dependencies.controls;
     const std::span<const qint16> hear = std::span(m_hear).first(block.size());
     if (controls.hearVoice())
         play(controls.hearMusic() ? block : hear);
@@ -147,21 +147,21 @@ void VoiceChanger::listen(std::span<const qint16> block, bool tookMusic)
 void VoiceChanger::play(std::span<const qint16> samples)
 {
     // The device opens on the monitor's thread; what comes before it is open is not heard.
-    m_links.monitor.open(16000);
-    m_links.monitor.write(bytesOf(samples));
+    m_dependencies.monitor.open(16000);
+    m_dependencies.monitor.write(bytesOf(samples));
 }
 
 void VoiceChanger::callEnded()
 {
     stopMusic();
-    m_links.monitor.release();
+    m_dependencies.monitor.release();
 }
 
 void VoiceChanger::stopMusic()
 {
     if (!m_musicStarted)
         return;
-    m_links.music.stop();
+    m_dependencies.music.stop();
     m_musicStarted = false;
 }
 

@@ -24,7 +24,7 @@ class VoiceChangerControls;
 // locally, and is queued on every input connection as what the partner hears.
 class VoiceChanger {
 public:
-    struct Links {
+    struct Dependencies {
         const CallAudioServer& capture;
         const CallAudioServer& input;
         // While true the recorder consumes the microphone copy; this step only reads it.
@@ -34,7 +34,7 @@ public:
         MonitorOutput& monitor;
     };
 
-    explicit VoiceChanger(Links links);
+    explicit VoiceChanger(Dependencies dependencies);
 
     // One pass of the engine; true when it processed audio.
     bool step();
@@ -53,7 +53,7 @@ private:
     // monitor keeps it a little while, so a call whose input is routed again keeps it too.
     void callEnded();
 
-    Links m_links;
+    Dependencies m_dependencies;
     RobotVoice m_robot;
     SoundEffects m_effects;
     AlienReversal m_alien;

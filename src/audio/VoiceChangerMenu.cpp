@@ -21,7 +21,7 @@ bool hasFile(const QString& path)
 
 void VoiceChangerMenu::restore(const Settings& settings)
 {
-    VoiceChangerControls& controls = m_links.audio.voiceControls();
+    VoiceChangerControls& controls = m_dependencies.audio.voiceControls();
     selectPreset(settings.voiceChanger, false);
     selectEffect(settings.soundChanger, false);
     selectVolume(settings.musicVolume);
@@ -29,8 +29,8 @@ void VoiceChangerMenu::restore(const Settings& settings)
     controls.setMusicOn(settings.musicPlayOn != 0);
     controls.setHearVoice(settings.voicePlayback != 0);
     controls.setHearMusic(settings.musicPlayback != 0);
-    m_links.menu.setChecked(CommandId::HearVoice, controls.hearVoice());
-    m_links.menu.setChecked(CommandId::HearMusic, controls.hearMusic());
+    m_dependencies.menu.setChecked(CommandId::HearVoice, controls.hearVoice());
+    m_dependencies.menu.setChecked(CommandId::HearMusic, controls.hearMusic());
     refreshMusicMenu();
 }
 
@@ -60,7 +60,7 @@ void VoiceChangerMenu::selectPreset(int commandId, bool reroute)
     // An unknown stored id is "Disabled", checked and stored as such.
     const int id = voicechoices::isPresetCommand(commandId) ? commandId : CommandId::VoiceDisabled;
     checkAndStore(id, &Settings::voiceChanger);
-    m_links.audio.voiceControls().setPreset(voicechoices::presetFor(id));
+    m_dependencies.audio.voiceControls().setPreset(voicechoices::presetFor(id));
     voiceChosen(id, reroute);
 }
 
@@ -68,7 +68,7 @@ void VoiceChangerMenu::selectEffect(int commandId, bool reroute)
 {
     const int id = voicechoices::isEffectCommand(commandId) ? commandId : CommandId::EffectDisabled;
     checkAndStore(id, &Settings::soundChanger);
-    m_links.audio.voiceControls().setEffect(voicechoices::effectFor(id));
+    m_dependencies.audio.voiceControls().setEffect(voicechoices::effectFor(id));
     voiceChosen(id, reroute);
 }
 
@@ -76,41 +76,41 @@ void VoiceChangerMenu::selectVolume(int commandId)
 {
     const int id = voicechoices::isVolumeCommand(commandId) ? commandId : CommandId::Volume25;
     checkAndStore(id, &Settings::musicVolume);
-    m_links.audio.voiceControls().setVolumeShift(voicechoices::volumeShiftFor(id));
+    m_dependencies.audio.voiceControls().setVolumeShift(voicechoices::volumeShiftFor(id));
 }
 
 void VoiceChangerMenu::checkAndStore(int commandId, int Settings::*option)
 {
-    m_links.menu.checkInGroup(commandId);
-    m_links.settings.set(option, commandId);
+    m_dependencies.menu.checkInGroup(commandId);
+    m_dependencies.settings.set(option, commandId);
 }
 
 void VoiceChangerMenu::voiceChosen(int commandId, bool reroute)
 {
-    if (m_links.chosen)
-        m_links.chosen(commandId);
+    if (m_dependencies.chosen)
+        m_dependencies.chosen(commandId);
     if (reroute)
-        m_links.audio.rerouteInputDuringCall();
+        m_dependencies.audio.rerouteInputDuringCall();
 }
 
 void VoiceChangerMenu::browse()
 {
-    VoiceChangerControls& controls = m_links.audio.voiceControls();
+    VoiceChangerControls& controls = m_dependencies.audio.voiceControls();
     const QString current = controls.musicFile();
     const QString folder = hasFile(current) ? QFileInfo(current).absolutePath() : QString();
     const std::optional<QString> chosen =
-        m_links.chooseMusicFile ? m_links.chooseMusicFile(folder) : std::nullopt;
+        m_dependencies.chooseMusicFile ? m_dependencies.chooseMusicFile(folder) : std::nullopt;
     if (chosen && !chosen->isEmpty())
         controls.setMusicFile(*chosen);
     // Chosen or not, music is on afterwards.
     setMusicOn(true);
-    m_links.settings.set(&Settings::musicPlay, controls.musicFile());
+    m_dependencies.settings.set(&Settings::musicPlay, controls.musicFile());
     refreshMusicMenu();
 }
 
 void VoiceChangerMenu::play()
 {
-    VoiceChangerControls& controls = m_links.audio.voiceControls();
+    VoiceChangerControls& controls = m_dependencies.audio.voiceControls();
     if (controls.musicOn())
         return;
     if (!hasFile(controls.musicFile())) {
@@ -123,7 +123,7 @@ void VoiceChangerMenu::play()
 
 void VoiceChangerMenu::stop()
 {
-    if (!m_links.audio.voiceControls().musicOn())
+    if (!m_dependencies.audio.voiceControls().musicOn())
         return;
     setMusicOn(false);
     refreshMusicMenu();
@@ -131,35 +131,38 @@ void VoiceChangerMenu::stop()
 
 void VoiceChangerMenu::setMusicOn(bool on)
 {
-    m_links.audio.voiceControls().setMusicOn(on);
-    m_links.settings.setFlag(&Settings::musicPlayOn, on);
+    m_dependencies.audio.voiceControls().setMusicOn(on);
+    m_dependencies.settings.setFlag(&Settings::musicPlayOn, on);
     // Music started during a call must reach the partner even with no voice or effect chosen.
-    if (on && m_links.audio.voiceControls().changesVoice())
-        m_links.audio.rerouteInputDuringCall();
+    if (on && m_dependencies.audio.voiceControls().changesVoice())
+        m_dependencies.audio.rerouteInputDuringCall();
 }
 
 void VoiceChangerMenu::toggleHear(int commandId)
 {
-    VoiceChangerControls& controls = m_links.audio.voiceControls();
+    VoiceChangerControls& controls = m_dependencies.audio.voiceControls();
     const bool voice = commandId == CommandId::HearVoice;
     const bool on = !(voice ? controls.hearVoice() : controls.hearMusic());
     if (voice)
         controls.setHearVoice(on);
     else
         controls.setHearMusic(on);
-    m_links.menu.setChecked(commandId, on);
-    m_links.settings.setFlag(voice ? &Settings::voicePlayback : &Settings::musicPlayback, on);
+    m_dependencies.menu.setChecked(commandId, on);
+    m_dependencies.settings.setFlag(voice ? &Settings::voicePlayback : &Settings::musicPlayback,
+                                    on);
 }
 
 void VoiceChangerMenu::refreshMusicMenu()
 {
-    const VoiceChangerControls& controls = m_links.audio.voiceControls();
+    const VoiceChangerControls& controls = m_dependencies.audio.voiceControls();
     const QString path = controls.musicFile();
-    m_links.menu.setText(CommandId::BrowseMusic,
-                         hasFile(path) ? m_links.interfaceText(InterfaceSlot::BrowseMusicWithFile) +
-                                             QFileInfo(path).fileName() + u')'
-                                       : m_links.interfaceText(InterfaceSlot::BrowseMusic));
-    m_links.menu.checkInGroup(controls.musicOn() ? CommandId::PlayMusic : CommandId::StopMusic);
+    m_dependencies.menu.setText(
+        CommandId::BrowseMusic,
+        hasFile(path) ? m_dependencies.interfaceText(InterfaceSlot::BrowseMusicWithFile) +
+                            QFileInfo(path).fileName() + u')'
+                      : m_dependencies.interfaceText(InterfaceSlot::BrowseMusic));
+    m_dependencies.menu.checkInGroup(controls.musicOn() ? CommandId::PlayMusic
+                                                        : CommandId::StopMusic);
 }
 
 } // namespace verbalink

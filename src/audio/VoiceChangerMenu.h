@@ -18,7 +18,7 @@ struct Settings;
 // choice reaches the voice changer's controls at once.
 class VoiceChangerMenu {
 public:
-    struct Links {
+    struct Dependencies {
         MenuModel& menu;
         StoredSettings& settings;
         CallAudio& audio;
@@ -29,7 +29,8 @@ public:
         std::function<void(int commandId)> chosen;
     };
 
-    explicit VoiceChangerMenu(Links links) : m_links(std::move(links)) {}
+    explicit VoiceChangerMenu(Dependencies dependencies) : m_dependencies(std::move(dependencies))
+    {}
 
     // The stored choices, applied as if chosen, without routing a call.
     void restore(const Settings& settings);
@@ -52,7 +53,7 @@ private:
     void setMusicOn(bool on);
     void toggleHear(int commandId);
 
-    Links m_links;
+    Dependencies m_dependencies;
 };
 
 } // namespace verbalink

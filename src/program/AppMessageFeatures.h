@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extras/RobotUsers.h"
+#include "features/robot/RobotUsers.h"
 #include "skype/MessageFeatures.h"
 #include "translate/filter/TranslationFilter.h"
 

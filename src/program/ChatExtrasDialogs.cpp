@@ -1,6 +1,6 @@
 #include "program/ChatExtrasDialogs.h"
 
-#include "extras/BroadcastSender.h"
+#include "features/greetings/BroadcastSender.h"
 #include "platform/CommandId.h"
 #include "skype/SkypeConnection.h"
 #include "ui/BroadcastDialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "extras/GreetingsForm.h"
-#include "extras/TextArtPictures.h"
+#include "features/greetings/GreetingsForm.h"
+#include "features/greetings/TextArtPictures.h"
 #include "ui/ContactDialogOpener.h"
 #include "ui/DialogToggle.h"
 

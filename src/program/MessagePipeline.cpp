@@ -4,14 +4,14 @@
 #include "app/SettingAccess.h"
 #include "app/Settings.h"
 #include "app/menu/MenuModel.h"
-#include "extras/ChatRobot.h"
-#include "extras/DecryptionHandler.h"
-#include "extras/HandleCipher.h"
-#include "extras/MessageEncryption.h"
-#include "extras/PopupContentSource.h"
-#include "extras/RobotSettingsForm.h"
-#include "extras/RobotUsersForm.h"
-#include "extras/TextArtPictures.h"
+#include "features/encryption/DecryptionHandler.h"
+#include "features/encryption/HandleCipher.h"
+#include "features/encryption/MessageEncryption.h"
+#include "features/greetings/TextArtPictures.h"
+#include "features/popups/PopupContentSource.h"
+#include "features/robot/ChatRobot.h"
+#include "features/robot/RobotSettingsForm.h"
+#include "features/robot/RobotUsersForm.h"
 #include "messages/IncomingTranslation.h"
 #include "messages/OutgoingTranslation.h"
 #include "platform/CommandId.h"
@@ -28,10 +28,12 @@
 
 namespace verbalink {
 
-MessagePipeline::MessagePipeline(Links links, const ServiceHosts& hosts, const Settings& settings)
-    : m_links(links), m_chat(links.link), m_engines(links.connections, hosts, links.clock)
+MessagePipeline::MessagePipeline(Dependencies dependencies, const ServiceHosts& hosts,
+                                 const Settings& settings)
+    : m_dependencies(dependencies), m_chat(dependencies.link),
+      m_engines(dependencies.connections, hosts, dependencies.clock)
 {
-    SkypeConnection& link = m_links.link;
+    SkypeConnection& link = m_dependencies.link;
     m_outgoingOptions.setShowFlags(settings.showFlags != 0);
     m_outgoingOptions.setShowTransliteration(settings.showTranslit != 0);
     m_incomingOptions.setTranslateInChat(settings.translateInChat != 0);
@@ -40,11 +42,11 @@ MessagePipeline::MessagePipeline(Links links, const ServiceHosts& hosts, const S
     link.services().textArt.set(std::make_shared<TextArtPictures>(TextArtPictures::builtIn()));
 
     m_outgoing = std::make_shared<OutgoingTranslation>(OutgoingTranslation::Links{
-        m_chat, m_chat, m_filter, m_engines, m_links.languages, m_outgoingOptions});
+        m_chat, m_chat, m_filter, m_engines, m_dependencies.languages, m_outgoingOptions});
     link.services().outgoingRunner.set(m_outgoing);
     m_incoming = std::make_shared<IncomingTranslation>(
-        IncomingTranslation::Links{m_chat, m_links.connections, m_links.languages,
-                                   m_incomingOptions, m_links.boxes, m_links.clock},
+        IncomingTranslation::Links{m_chat, m_dependencies.connections, m_dependencies.languages,
+                                   m_incomingOptions, m_dependencies.boxes, m_dependencies.clock},
         hosts.google, hosts.googleTranslate,
         [this](const QString& sender, const QString& text) { m_translatedList.add(sender, text); });
     link.services().incomingTranslation.set(m_incoming);
@@ -70,34 +72,36 @@ MessagePipeline::MessagePipeline(Links links, const ServiceHosts& hosts, const S
 void MessagePipeline::setUpRobot(const ServiceHosts& hosts, const Settings& settings)
 {
     m_robot = std::make_shared<ChatRobot>(
-        ChatRobot::Links{m_chat, m_links.connections, m_links.boxes, m_links.clock, m_robotUsers},
+        ChatRobot::Dependencies{m_chat, m_dependencies.connections, m_dependencies.boxes,
+                                m_dependencies.clock, m_robotUsers},
         hosts.pandorabots, hosts.google);
     m_robot->setOptions(
         {settings.robotId, settings.robotTransAnswer != 0, settings.robotDelayAnswer != 0});
     m_robotUsers.load(settings.robotUserList);
     m_features->setRobotUsers(&m_robotUsers);
-    m_links.link.services().robot.set(m_robot);
-    m_links.menu.setChecked(CommandId::RobotUsers, !m_robotUsers.isEmpty());
+    m_dependencies.link.services().robot.set(m_robot);
+    m_dependencies.menu.setChecked(CommandId::RobotUsers, !m_robotUsers.isEmpty());
 
-    RegistryStore& registry = m_links.registry;
+    RegistryStore& registry = m_dependencies.registry;
     m_robotUsersForm = std::make_unique<RobotUsersForm>(
-        m_robotUsers,
-        RobotUsersForm::Ports{contactLookups(), m_links.boxes,
-                              [text = m_links.interfaceText] {
-                                  return text ? text(InterfaceSlot::SelectUserFirst) : QString();
-                              },
-                              [&registry](const QString& list) {
-                                  return writeSetting(registry, QString::fromUtf16(SettingsKeyPath),
-                                                      QStringLiteral("RobotUserList"), list);
-                              }});
-    m_robotSettingsForm = std::make_unique<RobotSettingsForm>(*m_robot, registry, m_links.boxes);
+        m_robotUsers, RobotUsersForm::Dependencies{
+                          contactLookups(), m_dependencies.boxes,
+                          [text = m_dependencies.interfaceText] {
+                              return text ? text(InterfaceSlot::SelectUserFirst) : QString();
+                          },
+                          [&registry](const QString& list) {
+                              return writeSetting(registry, QString::fromUtf16(SettingsKeyPath),
+                                                  QStringLiteral("RobotUserList"), list);
+                          }});
+    m_robotSettingsForm =
+        std::make_unique<RobotSettingsForm>(*m_robot, registry, m_dependencies.boxes);
 }
 
 void MessagePipeline::setUpPopups(const QString& avatarFolder)
 {
-    SkypeConnection& link = m_links.link;
+    SkypeConnection& link = m_dependencies.link;
     auto source = std::make_shared<PopupContentSource>(
-        avatarFolder, PopupContentSource::Contacts{
+        avatarFolder, PopupContentSource::Dependencies{
                           [&link] { return !link.handleAt(0).isEmpty(); },
                           [&link] { return link.refreshContacts(); },
                           [&link](const QString& folder) { link.refreshAvatars(folder); },
@@ -116,7 +120,7 @@ MessagePipeline::~MessagePipeline()
 
 void MessagePipeline::setUpFilter()
 {
-    RegistryStore& registry = m_links.registry;
+    RegistryStore& registry = m_dependencies.registry;
     const TranslationFilterStore store{
         [&registry] {
             return readSettingWide(registry, QString::fromUtf16(SettingsKeyPath),
@@ -128,14 +132,14 @@ void MessagePipeline::setUpFilter()
         }};
     m_filter.load(store);
     m_features->setFilter(&m_filter);
-    m_links.menu.setChecked(CommandId::TranslationFilter, !m_filter.isEmpty());
-    m_filterForm =
-        std::make_unique<TranslationFilterForm>(m_filter, store, contactLookups(), m_links.boxes);
+    m_dependencies.menu.setChecked(CommandId::TranslationFilter, !m_filter.isEmpty());
+    m_filterForm = std::make_unique<TranslationFilterForm>(m_filter, store, contactLookups(),
+                                                           m_dependencies.boxes);
 }
 
 ContactLookups MessagePipeline::contactLookups()
 {
-    SkypeConnection& link = m_links.link;
+    SkypeConnection& link = m_dependencies.link;
     return {[&link](const QString& name) { return link.displayName(name); },
             [&link](const QString& name) {
                 return link.handleOf(name);
@@ -144,7 +148,7 @@ ContactLookups MessagePipeline::contactLookups()
 
 void MessagePipeline::setUpEncryption(const Settings& settings)
 {
-    SkypeConnection& link = m_links.link;
+    SkypeConnection& link = m_dependencies.link;
     m_cipher = std::make_shared<HandleCipher>();
     link.handlers().onCurrentUserHandle.set(
         [cipher = m_cipher](const QByteArray& handle) { cipher->setOwnHandle(handle); });
@@ -152,11 +156,11 @@ void MessagePipeline::setUpEncryption(const Settings& settings)
 
     m_decryptedView =
         std::make_unique<MessageViewDialog>(m_decryptedList, MessageViewDialog::Kind::Decrypted);
-    RegistryStore& registry = m_links.registry;
-    MenuModel& menu = m_links.menu;
+    RegistryStore& registry = m_dependencies.registry;
+    MenuModel& menu = m_dependencies.menu;
     m_encryption = std::make_unique<MessageEncryption>(
         settings.encryptPopup != 0,
-        MessageEncryption::Ports{
+        MessageEncryption::Dependencies{
             [&menu](int command, bool checked) { menu.setChecked(command, checked); },
             [&registry](bool on) {
                 writeSetting(registry, QString::fromUtf16(SettingsKeyPath),
@@ -172,7 +176,7 @@ void MessagePipeline::setUpEncryption(const Settings& settings)
         [this] { handleCommand(CommandId::ViewDecrypted); }, Qt::QueuedConnection);
     m_decryption = std::make_shared<DecryptionHandler>(
         m_decryptedList,
-        DecryptionHandler::Contacts{
+        DecryptionHandler::Dependencies{
             [&link](const QString& handle) { return link.displayName(handle); },
             [&link] {
                 return link.refreshContacts();
@@ -239,7 +243,7 @@ bool MessagePipeline::handleCommand(int commandId)
     if (commandId == CommandId::HideOriginals) {
         m_hideOriginal = !m_hideOriginal;
         m_outgoingOptions.setHideOriginal(m_hideOriginal);
-        m_links.menu.setChecked(CommandId::HideOriginals, m_hideOriginal);
+        m_dependencies.menu.setChecked(CommandId::HideOriginals, m_hideOriginal);
         return true;
     }
     if (commandId == CommandId::TranslationFilter) {
@@ -265,7 +269,7 @@ QWidget* MessagePipeline::makeFilterDialog(const QStringList& contacts)
 {
     auto* dialog = new TranslationFilterDialog(*m_filterForm, contacts);
     connect(dialog, &TranslationFilterDialog::filterClosed, this, [this](bool menuChecked) {
-        m_links.menu.setChecked(CommandId::TranslationFilter, menuChecked);
+        m_dependencies.menu.setChecked(CommandId::TranslationFilter, menuChecked);
     });
     return dialog;
 }
@@ -274,7 +278,7 @@ QWidget* MessagePipeline::makeRobotUsersDialog(const QStringList& contacts)
 {
     auto* dialog = new RobotUsersDialog(*m_robotUsersForm, contacts);
     connect(dialog, &RobotUsersDialog::usersClosed, this, [this](bool menuChecked) {
-        m_links.menu.setChecked(CommandId::RobotUsers, menuChecked);
+        m_dependencies.menu.setChecked(CommandId::RobotUsers, menuChecked);
     });
     return dialog;
 }
@@ -290,7 +294,7 @@ void MessagePipeline::runRobotSettingsDialog()
 
 void MessagePipeline::shutdown()
 {
-    SkypeConnection& link = m_links.link;
+    SkypeConnection& link = m_dependencies.link;
     link.services().incomingTranslation.set(nullptr);
     link.services().decryption.set(nullptr);
     link.services().robot.set(nullptr);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/i18n/InterfaceSlot.h"
-#include "extras/MessageList.h"
-#include "extras/RobotUsers.h"
+#include "features/robot/RobotUsers.h"
 #include "messages/IncomingOptions.h"
+#include "messages/MessageList.h"
 #include "messages/OutgoingOptions.h"
 #include "messages/TranslationChatLink.h"
 #include "program/AppMessageFeatures.h"
@@ -48,7 +48,7 @@ struct Settings;
 class MessagePipeline : public QObject {
     Q_OBJECT
 public:
-    struct Links {
+    struct Dependencies {
         SkypeConnection& link;
         ServiceConnections& connections;
         const LanguageSelection& languages;
@@ -60,7 +60,7 @@ public:
         std::function<QString(InterfaceSlot slot)> interfaceText;
     };
 
-    MessagePipeline(Links links, const ServiceHosts& hosts, const Settings& settings);
+    MessagePipeline(Dependencies dependencies, const ServiceHosts& hosts, const Settings& settings);
     ~MessagePipeline() override;
 
     // The feature switches the link reads; the program sets translation on and off here.
@@ -100,7 +100,7 @@ private:
     QWidget* makeRobotUsersDialog(const QStringList& contacts);
     void runRobotSettingsDialog();
 
-    Links m_links;
+    Dependencies m_dependencies;
     std::shared_ptr<AppMessageFeatures> m_features = std::make_shared<AppMessageFeatures>();
     TranslationChatLink m_chat;
     TranslationFilter m_filter;
@@ -126,7 +126,7 @@ private:
     std::unique_ptr<RobotSettingsForm> m_robotSettingsForm;
     bool m_hideOriginal = false;
     // Fetches the contacts for the filter or robot users dialog; joined before the link goes.
-    ContactDialogOpener m_contactDialogs{m_links.link};
+    ContactDialogOpener m_contactDialogs{m_dependencies.link};
 };
 
 } // namespace verbalink

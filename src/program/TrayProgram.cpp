@@ -5,8 +5,8 @@
 #include "app/menu/MenuDecoration.h"
 #include "app/menu/MenuResource.h"
 #include "app/menu/SettingsMenuMarks.h"
+#include "features/connection/ConnectionSettingsForm.h"
 #include "platform/CommandId.h"
-#include "translate/net/ConnectionSettingsForm.h"
 #include "ui/ConnectionSettingsDialog.h"
 
 #include <QDir>
@@ -91,7 +91,7 @@ bool TrayProgram::start()
     });
     registerCommands();
     registerHotKeys();
-    m_updateCheck = std::make_unique<UpdateCheck>(UpdateCheck::Links{
+    m_updateCheck = std::make_unique<UpdateCheck>(UpdateCheck::Dependencies{
         m_clock, m_settings, m_boxes, [this](const QString& page) {
             QMetaObject::invokeMethod(this, [this, page] { openProductPage(page); });
         }});
@@ -125,11 +125,11 @@ void TrayProgram::applyStartupSettings()
     m_languages = std::make_unique<LanguageSelection>(*m_languageMenus);
     restoreLanguageSelection(*m_languages, settings);
     m_pipeline = std::make_unique<MessagePipeline>(
-        MessagePipeline::Links{m_link, m_connections, *m_languages, m_boxes, m_clock, m_registry,
-                               *m_menu,
-                               [this](InterfaceSlot slot) {
-                                   return interfaceText(slot);
-                               }},
+        MessagePipeline::Dependencies{m_link, m_connections, *m_languages, m_boxes, m_clock,
+                                      m_registry, *m_menu,
+                                      [this](InterfaceSlot slot) {
+                                          return interfaceText(slot);
+                                      }},
         readServiceHosts(m_registry), settings);
     connect(m_pipeline.get(), &MessagePipeline::dialogOpened, this, [](const QString& title) {
         qCInfo(lcShell, "dialog opened: %s", qUtf8Printable(title));
@@ -181,11 +181,11 @@ void TrayProgram::setUpSpellCheck()
     });
     m_pipeline->setSpellCheck(m_spellPrompt);
     m_spellMenu = std::make_unique<SpellCheckMenu>(
-        SpellCheckMenu::Links{*m_menu, m_boxes, m_spellChecker,
-                              [this](const QString& page) { openProductPage(page); },
-                              [this](bool on) {
-                                  m_pipeline->setSpellCheckEnabled(on);
-                              }},
+        SpellCheckMenu::Dependencies{*m_menu, m_boxes, m_spellChecker,
+                                     [this](const QString& page) { openProductPage(page); },
+                                     [this](bool on) {
+                                         m_pipeline->setSpellCheckEnabled(on);
+                                     }},
         DictionaryCatalog::discover(m_installDir, DictionaryCatalog::systemFolders()),
         m_installDir);
     m_spellMenu->build(m_settings.values().dictionary.toUtf8(), interfaceText(InterfaceSlot::Help));

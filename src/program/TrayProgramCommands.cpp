@@ -93,7 +93,7 @@ void TrayProgram::registerOptionToggles()
 
 void TrayProgram::registerHotKeys()
 {
-    HotKeys::Links links{
+    HotKeys::Dependencies links{
         [this] { return m_translation->isEnabled(); },
         [this] { return m_pipeline->originalsHidden(); },
         [this] { return m_pipeline->encryptionEnabled(); },

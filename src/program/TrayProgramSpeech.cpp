@@ -1,7 +1,7 @@
 // Text-to-speech in the program: the engine on the desktop's audio output, the "Set Speech"
 // menu over it, its commands and the switch the message flow reads.
 
-#include "langtools/SpeechRates.h"
+#include "features/speech/SpeechRates.h"
 #include "platform/CommandId.h"
 #include "program/TrayProgram.h"
 
@@ -33,13 +33,13 @@ void TrayProgram::startSpeech()
         m_debugLog.logLine(line);
     };
     m_speech = std::make_unique<EspeakSpeech>(EspeakSpeech::Output::DefaultDevice,
-                                              EspeakSpeech::Sinks{log, {}});
+                                              EspeakSpeech::Dependencies{log, {}});
     const QString help = interfaceText(InterfaceSlot::Help);
     m_speechMenu = std::make_shared<SpeechMenu>(
-        SpeechMenu::Links{*m_speech, *m_menu, m_boxes, log,
-                          [this](bool on) {
-                              m_pipeline->features().setSpeechEnabled(on);
-                          }},
+        SpeechMenu::Dependencies{*m_speech, *m_menu, m_boxes, log,
+                                 [this](bool on) {
+                                     m_pipeline->features().setSpeechEnabled(on);
+                                 }},
         help, m_settings.values().speechVoice, m_settings.values().speechRate);
     // Without an engine there is nothing to ask, and nothing to report for each message.
     if (m_speech->available())

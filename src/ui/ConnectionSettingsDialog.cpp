@@ -1,6 +1,6 @@
 #include "ui/ConnectionSettingsDialog.h"
 
-#include "translate/net/ConnectionSettingsForm.h"
+#include "features/connection/ConnectionSettingsForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

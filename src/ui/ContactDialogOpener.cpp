@@ -7,10 +7,10 @@
 namespace verbalink {
 
 ContactDialogOpener::ContactDialogOpener(SkypeConnection& link)
-    : ContactDialogOpener(Contacts{[&link] { return link.refreshContacts(); },
-                                   [&link] {
-                                       return link.contactEntries();
-                                   }})
+    : ContactDialogOpener(Dependencies{[&link] { return link.refreshContacts(); },
+                                       [&link] {
+                                           return link.contactEntries();
+                                       }})
 {}
 
 void ContactDialogOpener::toggle(DialogToggle& dialog, Make make, bool onlyWhenEmpty)
@@ -43,10 +43,10 @@ void ContactDialogOpener::refreshForWaiting()
                                     [](const Request& request) { return !request.onlyWhenEmpty; });
     // The destructor joins this thread, so the object is there when the result is posted; a
     // result posted to an object deleted since is dropped.
-    m_thread = std::thread([this, contacts = m_contacts, always] {
-        if (always || contacts.entries().isEmpty())
-            contacts.refresh();
-        const QStringList entries = contacts.entries();
+    m_thread = std::thread([this, dependencies = m_dependencies, always] {
+        if (always || dependencies.entries().isEmpty())
+            dependencies.refresh();
+        const QStringList entries = dependencies.entries();
         QMetaObject::invokeMethod(
             this, [this, entries] { openServed(entries); }, Qt::QueuedConnection);
     });

@@ -19,15 +19,17 @@ class SkypeConnection;
 class ContactDialogOpener : public QObject {
     Q_OBJECT
 public:
-    using Make = std::function<QWidget*(const QStringList& contacts)>;
-    struct Contacts {
+    using Make = std::function<QWidget*(const QStringList& dependencies)>;
+    struct Dependencies {
         // Asks the client for the contacts and waits for them; called off the GUI thread.
         std::function<bool()> refresh;
         // The entries of the contact boxes, as known now.
         std::function<QStringList()> entries;
     };
 
-    explicit ContactDialogOpener(Contacts contacts) : m_contacts(std::move(contacts)) {}
+    explicit ContactDialogOpener(Dependencies dependencies)
+        : m_dependencies(std::move(dependencies))
+    {}
     // The contacts of the link.
     explicit ContactDialogOpener(SkypeConnection& link);
     ~ContactDialogOpener() override { join(); }
@@ -52,7 +54,7 @@ private:
     void refreshForWaiting();
     void openServed(const QStringList& entries);
 
-    Contacts m_contacts;
+    Dependencies m_dependencies;
     std::thread m_thread;
     // GUI thread only: the requests the running refresh serves, and those after it.
     std::vector<Request> m_served;

@@ -1,6 +1,6 @@
 #include "ui/FunArtDialog.h"
 
-#include "extras/TextArtPictures.h"
+#include "features/greetings/TextArtPictures.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "ui/GreetingsDialog.h"
 
-#include "extras/GreetingsForm.h"
+#include "features/greetings/GreetingsForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "ui/MessageViewDialog.h"
 
-#include "extras/MessageList.h"
+#include "messages/MessageList.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/NotificationPopup.h"
 
-#include "extras/PopupStack.h"
+#include "features/popups/PopupStack.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "extras/PopupAnimation.h"
-#include "extras/PopupContentSource.h"
-#include "extras/PopupLayout.h"
+#include "features/popups/PopupAnimation.h"
+#include "features/popups/PopupContentSource.h"
+#include "features/popups/PopupLayout.h"
 
 #include <QImage>
 #include <QTimer>

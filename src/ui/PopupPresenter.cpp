@@ -1,7 +1,7 @@
 #include "ui/PopupPresenter.h"
 
-#include "extras/PopupContentSource.h"
-#include "extras/PopupStack.h"
+#include "features/popups/PopupContentSource.h"
+#include "features/popups/PopupStack.h"
 #include "ui/NotificationPopup.h"
 
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 #include "ui/RobotSettingsDialog.h"
 
-#include "extras/RobotSettingsForm.h"
+#include "features/robot/RobotSettingsForm.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

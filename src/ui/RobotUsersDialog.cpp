@@ -1,6 +1,6 @@
 #include "ui/RobotUsersDialog.h"
 
-#include "extras/RobotUsersForm.h"
+#include "features/robot/RobotUsersForm.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/SpellCheckDialog.h"
 
-#include "langtools/SpellChecker.h"
+#include "features/spellcheck/SpellChecker.h"
 #include "ui/SpellCheckEdit.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "langtools/EditorLineBreaks.h"
+#include "features/spellcheck/EditorLineBreaks.h"
 
 #include <QDialog>
 

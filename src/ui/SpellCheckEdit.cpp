@@ -1,6 +1,6 @@
 #include "ui/SpellCheckEdit.h"
 
-#include "langtools/SpellChecker.h"
+#include "features/spellcheck/SpellChecker.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "langtools/SuggestionCycle.h"
+#include "features/spellcheck/SuggestionCycle.h"
 
 #include <QTextEdit>
 

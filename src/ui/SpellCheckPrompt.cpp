@@ -1,6 +1,6 @@
 #include "ui/SpellCheckPrompt.h"
 
-#include "langtools/SpellChecker.h"
+#include "features/spellcheck/SpellChecker.h"
 #include "ui/SpellCheckDialog.h"
 
 #include <QThread>

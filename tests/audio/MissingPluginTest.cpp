@@ -4,7 +4,7 @@
 #include "LoopbackWait.h"
 #include "audio/AudioFileReader.h"
 #include "audio/MonitorOutput.h"
-#include "langtools/EspeakSpeech.h"
+#include "features/speech/EspeakSpeech.h"
 #include "platform/PluginLibrary.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The Greetings, Fun&Art and Broadcast dialogs offscreen, with the program's own tables.
 
 #include "WaitFor.h"
-#include "extras/GreetingsForm.h"
-#include "extras/TextArtPictures.h"
+#include "features/greetings/GreetingsForm.h"
+#include "features/greetings/TextArtPictures.h"
 #include "ui/BroadcastDialog.h"
 #include "ui/FunArtDialog.h"
 #include "ui/GreetingsDialog.h"

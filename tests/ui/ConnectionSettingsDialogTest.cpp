@@ -3,8 +3,8 @@
 #include "FakeMessageBox.h"
 #include "app/SettingAccess.h"
 #include "app/Settings.h"
+#include "features/connection/ConnectionSettingsForm.h"
 #include "platform/MemoryRegistryStore.h"
-#include "translate/net/ConnectionSettingsForm.h"
 #include "translate/net/ServiceConnections.h"
 
 #include <QCheckBox>

@@ -13,7 +13,7 @@ namespace {
 // Contacts whose refresh waits until the test lets it end, so a command can come while it runs.
 class HeldContacts {
 public:
-    ContactDialogOpener::Contacts contacts()
+    ContactDialogOpener::Dependencies contacts()
     {
         return {[this] {
                     std::unique_lock lock(m_mutex);

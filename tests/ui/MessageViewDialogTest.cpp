@@ -1,7 +1,7 @@
 #include "ui/MessageViewDialog.h"
 
 #include "WaitFor.h"
-#include "extras/MessageList.h"
+#include "messages/MessageList.h"
 
 #include <QApplication>
 #include <QListWidget>

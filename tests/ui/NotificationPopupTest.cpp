@@ -4,7 +4,7 @@
 
 #include "DisplayTestMain.h"
 #include "WaitFor.h"
-#include "extras/PopupStack.h"
+#include "features/popups/PopupStack.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "ui/SpellCheckDialog.h"
 
 #include "WaitFor.h"
-#include "langtools/SpellChecker.h"
+#include "features/spellcheck/SpellChecker.h"
 #include "ui/SpellCheckEdit.h"
 #include "ui/SpellCheckPrompt.h"
 

@@ -72,9 +72,9 @@ const std::pair<int, int> ChoiceModifiers[] = {
 } // namespace
 
 HotKeys::HotKeys(HotKeyPort& port, FeedbackPort& feedback, MenuModel& menu,
-                 StoredSettings& settings, MessageBoxPort& boxes, Links links)
+                 StoredSettings& settings, MessageBoxPort& boxes, Dependencies dependencies)
     : m_port(port), m_feedback(feedback), m_menu(menu), m_settings(settings), m_boxes(boxes),
-      m_links(std::move(links))
+      m_dependencies(std::move(dependencies))
 {
     m_port.setPressHandler([this](int id) { pressed(id); });
 }
@@ -107,16 +107,17 @@ void HotKeys::setEffects(QList<int> commandIds)
 void HotKeys::grabAll(int modifiers)
 {
     if (!m_port.isAvailable()) {
-        if (!m_toldUnavailable && m_links.log)
-            m_links.log(QStringLiteral("Hot keys: this desktop offers no global keys"));
+        if (!m_toldUnavailable && m_dependencies.log)
+            m_dependencies.log(QStringLiteral("Hot keys: this desktop offers no global keys"));
         m_toldUnavailable = true;
         return;
     }
     auto grab = [&](int id, int key) {
         if (m_port.grab(id, modifiers, key, descriptionOf(id)))
             m_grabbed.insert(id);
-        else if (m_links.log)
-            m_links.log(QStringLiteral("Hot keys: key %1 is held by another program").arg(id));
+        else if (m_dependencies.log)
+            m_dependencies.log(
+                QStringLiteral("Hot keys: key %1 is held by another program").arg(id));
     };
     for (const KeyBinding& binding : Bindings)
         grab(binding.id, binding.key);
@@ -134,35 +135,35 @@ void HotKeys::releaseAll()
 void HotKeys::pressed(int hotKeyId)
 {
     using enum InterfaceSlot;
-    const InterfaceStrings& strings = m_links.strings();
+    const InterfaceStrings& strings = m_dependencies.strings();
     // The feedback names what the key is about to do.
     auto state = [&](bool on) {
         return strings.textOrEnglish(on ? Disable : Enable);
     };
     switch (hotKeyId) {
     case TranslationKey:
-        feedbackAndPost(
-            strings.textOrEnglish(m_links.translationOn() ? DisableTranslation : EnableTranslation),
-            CommandId::ToggleTranslation);
+        feedbackAndPost(strings.textOrEnglish(m_dependencies.translationOn() ? DisableTranslation
+                                                                             : EnableTranslation),
+                        CommandId::ToggleTranslation);
         return;
     case OriginalsKey:
         feedbackAndPost(strings.textOrEnglish(HideOriginals) + u": " +
-                            state(m_links.originalsHidden()),
+                            state(m_dependencies.originalsHidden()),
                         CommandId::HideOriginals);
         return;
     case EncryptionKey:
         feedbackAndPost(strings.textOrEnglish(EncryptMessage) + u": " +
-                            state(m_links.encryptionOn()),
+                            state(m_dependencies.encryptionOn()),
                         CommandId::EnableEncryption);
         return;
     case GreetingsKey:
-        return m_links.post(CommandId::Greetings);
+        return m_dependencies.post(CommandId::Greetings);
     case ArtKey:
-        return m_links.post(CommandId::FunArt);
+        return m_dependencies.post(CommandId::FunArt);
     case RobotKey:
-        return m_links.post(CommandId::RobotUsers);
+        return m_dependencies.post(CommandId::RobotUsers);
     case RecorderKey:
-        return m_links.post(CommandId::VoiceRecorder);
+        return m_dependencies.post(CommandId::VoiceRecorder);
     case PreviousEffectKey:
         return stepEffect(-1);
     case NextEffectKey:
@@ -172,7 +173,7 @@ void HotKeys::pressed(int hotKeyId)
     case NextVoiceKey:
         return stepVoice(1);
     case MusicKey:
-        if (m_links.musicOn())
+        if (m_dependencies.musicOn())
             feedbackAndPost(QStringLiteral("Music off"), CommandId::StopMusic);
         else
             feedbackAndPost(QStringLiteral("Music on"), CommandId::PlayMusic);
@@ -228,7 +229,7 @@ QString HotKeys::menuText(int commandId) const
 void HotKeys::feedbackAndPost(const QString& text, int commandId)
 {
     m_feedback.showFeedback(text);
-    m_links.post(commandId);
+    m_dependencies.post(commandId);
 }
 
 QString HotKeys::helpText() const

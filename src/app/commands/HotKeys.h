@@ -23,7 +23,7 @@ public:
     static constexpr int DefaultChoice = CommandId::HotKeysCtrlShift;
 
     // What the presses need to know and do, supplied by the program.
-    struct Links {
+    struct Dependencies {
         std::function<bool()> translationOn;
         std::function<bool()> originalsHidden;
         std::function<bool()> encryptionOn;
@@ -33,7 +33,7 @@ public:
         std::function<void(const QString& line)> log;
     };
     HotKeys(HotKeyPort& port, FeedbackPort& feedback, MenuModel& menu, StoredSettings& settings,
-            MessageBoxPort& boxes, Links links);
+            MessageBoxPort& boxes, Dependencies dependencies);
 
     static bool isChoice(int commandId)
     {
@@ -71,7 +71,7 @@ private:
     MenuModel& m_menu;
     StoredSettings& m_settings;
     MessageBoxPort& m_boxes;
-    Links m_links;
+    Dependencies m_dependencies;
     QList<int> m_voices;
     QList<int> m_effects;
     int m_voiceIndex = 0;

@@ -118,15 +118,15 @@ protected:
     void SetUp() override
     {
         m_menu = trayMenu();
-        HotKeys::Links links{[this] { return m_translationOn; },
-                             [] { return false; },
-                             [] { return true; },
-                             [this] { return m_musicOn; },
-                             [this]() -> const InterfaceStrings& { return m_strings; },
-                             [this](int id) { m_posted.append(id); },
-                             [this](const QString& line) {
-                                 m_log.append(line);
-                             }};
+        HotKeys::Dependencies links{[this] { return m_translationOn; },
+                                    [] { return false; },
+                                    [] { return true; },
+                                    [this] { return m_musicOn; },
+                                    [this]() -> const InterfaceStrings& { return m_strings; },
+                                    [this](int id) { m_posted.append(id); },
+                                    [this](const QString& line) {
+                                        m_log.append(line);
+                                    }};
         m_keys = std::make_unique<HotKeys>(m_port, m_feedback, *m_menu, m_settings, m_boxes, links);
         // The menu's eleven voices, and two of its effects.
         m_keys->setVoices(m_menu->groupIds(u"voices"_s));

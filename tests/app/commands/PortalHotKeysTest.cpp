@@ -44,15 +44,15 @@ protected:
         m_menu = std::make_unique<MenuModel>(MenuResource::readTrayMenu().root);
         m_port = std::make_unique<PortalHotKeys>(
             m_bus.connect(), [this](const QString& line) { m_log.append(line); });
-        HotKeys::Links links{[] { return true; },
-                             [] { return false; },
-                             [] { return false; },
-                             [] { return false; },
-                             [this]() -> const InterfaceStrings& { return m_strings; },
-                             [this](int id) { m_posted.append(id); },
-                             [this](const QString& line) {
-                                 m_log.append(line);
-                             }};
+        HotKeys::Dependencies links{[] { return true; },
+                                    [] { return false; },
+                                    [] { return false; },
+                                    [] { return false; },
+                                    [this]() -> const InterfaceStrings& { return m_strings; },
+                                    [this](int id) { m_posted.append(id); },
+                                    [this](const QString& line) {
+                                        m_log.append(line);
+                                    }};
         m_keys =
             std::make_unique<HotKeys>(*m_port, m_feedback, *m_menu, m_settings, m_boxes, links);
         m_keys->setVoices(m_menu->groupIds(u"voices"_s));

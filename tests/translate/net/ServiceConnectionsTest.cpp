@@ -1,7 +1,7 @@
 #include "translate/net/ServiceConnections.h"
 
 #include "FakeMessageBox.h"
-#include "translate/net/ConnectionSettingsForm.h"
+#include "features/connection/ConnectionSettingsForm.h"
 
 #include <QHash>
 #include <QStringList>
