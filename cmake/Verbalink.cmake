@@ -28,6 +28,8 @@ function(verbalink_test name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE verbalink_options GTest::gtest GTest::gmock GTest::gtest_main ${arg_LIBS})
+  # The shared header-only fixtures (printers, the client's lines) are found from every test.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   # Discovered tests get property values whole only when they are not lists, so the one extra
   # variable a target may set goes in as an environment modification of its own.
   set(properties ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -1,9 +1,9 @@
 #include "app/LanguageMenus.h"
 
+#include "QStringPrinter.h"
 #include "app/Settings.h"
 #include "app/menu/MenuModel.h"
 #include "app/menu/MenuResource.h"
-#include "menu/QStringPrinter.h"
 #include "translate/languages/LanguageSelection.h"
 #include "translate/languages/LanguageTables.h"
 

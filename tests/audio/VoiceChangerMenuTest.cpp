@@ -3,6 +3,7 @@
 #include "audio/VoiceChangerMenu.h"
 
 #include "FakeClock.h"
+#include "QStringPrinter.h"
 #include "app/SettingAccess.h"
 #include "app/StoredSettings.h"
 #include "app/menu/MenuModel.h"
@@ -15,11 +16,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <mutex>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace verbalink {
 namespace {

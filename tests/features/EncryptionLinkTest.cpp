@@ -1,3 +1,4 @@
+#include "ClientLines.h"
 #include "FakeClock.h"
 #include "FakeMessageBox.h"
 #include "FakeSkypeTransport.h"
@@ -14,7 +15,7 @@ using namespace verbalink::test;
 
 namespace {
 
-const SkypeEndpoint Client = QStringLiteral(":1.42");
+const SkypeEndpoint Client = ClientName;
 
 struct EncryptionOnly final : MessageFeatures {
     bool translationEnabled() const override { return true; }
@@ -46,11 +47,9 @@ struct Copy {
     void line(const QString& text) { transport.deliverLine(Client, text.toUtf8()); }
     void message(qint32 id, const QString& status, const QString& from, const QString& body)
     {
-        const QString prefix = QStringLiteral("CHATMESSAGE %1 ").arg(id);
-        line(prefix % u"STATUS " % status);
-        line(prefix % u"CHATNAME #alice/$bob;1");
-        line(prefix % u"FROM_HANDLE " % from);
-        line(prefix % u"BODY " % body);
+        for (const QString& text :
+             chatMessageLines(id, status, QStringLiteral("#alice/$bob;1"), from, body))
+            line(text);
     }
 
     FakeSkypeTransport transport;

@@ -1,6 +1,7 @@
 // Received chat messages read aloud: the link on a fake transport, the speech menu and the real
 // engine rendering into memory.
 
+#include "ClientLines.h"
 #include "MessageFakes.h"
 #include "SkypeFixture.h"
 #include "UtteranceRecorder.h"
@@ -13,7 +14,7 @@
 namespace verbalink::test {
 namespace {
 
-const SkypeEndpoint Client = QStringLiteral(":1.42");
+const SkypeEndpoint Client = ClientName;
 
 class SpeechLinkTest : public SkypeFixture {
 protected:
@@ -29,11 +30,10 @@ protected:
 
     void receiveMessage(const QString& body)
     {
-        const QString prefix = QStringLiteral("CHATMESSAGE %1 ").arg(++m_id);
-        receive(Client, prefix % u"STATUS RECEIVED");
-        receive(Client, prefix % u"CHATNAME #bob/$alice;1");
-        receive(Client, prefix % u"FROM_HANDLE bob");
-        receive(Client, prefix % u"BODY " % body);
+        for (const QString& line :
+             chatMessageLines(++m_id, QStringLiteral("RECEIVED"), QStringLiteral("#bob/$alice;1"),
+                              QStringLiteral("bob"), body))
+            receive(Client, line);
     }
 
     // The first English voice in the menu.

@@ -3,6 +3,7 @@
 #include "features/speech/SpeechMenu.h"
 
 #include "FakeMessageBox.h"
+#include "QStringPrinter.h"
 #include "app/Settings.h"
 #include "app/menu/MenuModel.h"
 #include "app/menu/MenuResource.h"
@@ -13,11 +14,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace verbalink::test {
 namespace {

@@ -1,5 +1,6 @@
 #include "skype/ChatMessageTracker.h"
 
+#include "ClientLines.h"
 #include "MessageFakes.h"
 #include "SkypeFixture.h"
 
@@ -8,7 +9,7 @@
 namespace verbalink::test {
 namespace {
 
-const SkypeEndpoint Client = QStringLiteral(":1.42");
+const SkypeEndpoint Client = ClientName;
 
 class ChatMessageTrackerTest : public SkypeFixture {
 protected:
@@ -29,11 +30,9 @@ protected:
     void sendMessage(qint32 id, const QString& chat, const QString& body,
                      const QString& status = QStringLiteral("SENDING"))
     {
-        const QString prefix = QStringLiteral("CHATMESSAGE %1 ").arg(id);
-        line(prefix % u"STATUS " % status);
-        line(prefix % u"CHATNAME " % chat);
-        line(prefix % u"FROM_HANDLE alice");
-        line(prefix % u"BODY " % body);
+        for (const QString& text :
+             chatMessageLines(id, status, chat, QStringLiteral("alice"), body))
+            line(text);
     }
 
     QStringList sentCommands() const

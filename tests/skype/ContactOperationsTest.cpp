@@ -1,3 +1,4 @@
+#include "ClientLines.h"
 #include "MessageFakes.h"
 #include "SkypeFixture.h"
 
@@ -10,7 +11,7 @@
 namespace verbalink::test {
 namespace {
 
-const SkypeEndpoint Client = QStringLiteral(":1.42");
+const SkypeEndpoint Client = ClientName;
 
 // A timer far coarser than a millisecond: every 1 ms sleep takes 16 ms.
 class CoarseClock final : public Clock {

@@ -1,3 +1,4 @@
+#include "ClientLines.h"
 #include "MessageFakes.h"
 #include "SkypeFixture.h"
 
@@ -6,7 +7,7 @@
 namespace verbalink::test {
 namespace {
 
-const SkypeEndpoint Client = QStringLiteral(":1.42");
+const SkypeEndpoint Client = ClientName;
 const QString Marker = QStringLiteral("[Verbalink Encrypted Message]\r\n");
 
 class IncomingMessageEntryTest : public SkypeFixture {
@@ -28,11 +29,10 @@ protected:
 
     void receiveMessage(const QString& author, const QString& body)
     {
-        const QString prefix = QStringLiteral("CHATMESSAGE %1 ").arg(++m_id);
-        receive(Client, prefix % u"STATUS RECEIVED");
-        receive(Client, prefix % u"CHATNAME #" % author % u"/$alice;1");
-        receive(Client, prefix % u"FROM_HANDLE " % author);
-        receive(Client, prefix % u"BODY " % body);
+        const QString chat = u"#" % author % u"/$alice;1";
+        for (const QString& line :
+             chatMessageLines(++m_id, QStringLiteral("RECEIVED"), chat, author, body))
+            receive(Client, line);
     }
 
     std::shared_ptr<FakeFeatures> features = std::make_shared<FakeFeatures>();

@@ -1,3 +1,4 @@
+#include "ClientLines.h"
 #include "SkypeFixture.h"
 
 #include <QRandomGenerator>
@@ -5,7 +6,7 @@
 namespace verbalink::test {
 namespace {
 
-const SkypeEndpoint Client = QStringLiteral(":1.42");
+const SkypeEndpoint Client = ClientName;
 
 class SkypeDispatchTest : public SkypeFixture {
 protected:

@@ -3,16 +3,12 @@
 #include "FakeClock.h"
 #include "FakeMessageBox.h"
 #include "FakeSkypeTransport.h"
+#include "QStringPrinter.h"
 #include "skype/SkypeConnection.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const QByteArray& bytes, std::ostream* os)
 {

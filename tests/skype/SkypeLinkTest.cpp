@@ -1,3 +1,4 @@
+#include "ClientLines.h"
 #include "SkypeFixture.h"
 #include "platform/Clock.h"
 
@@ -8,7 +9,7 @@
 namespace verbalink::test {
 namespace {
 
-const SkypeEndpoint Client = QStringLiteral(":1.42");
+const SkypeEndpoint Client = ClientName;
 const SkypeEndpoint Other = QStringLiteral(":1.77");
 
 const QStringList AttachCommands = {

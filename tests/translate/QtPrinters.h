@@ -1,15 +1,12 @@
 #pragma once
 
+#include "QStringPrinter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <ostream>
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 inline void PrintTo(const QByteArray& bytes, std::ostream* os)
 {
     *os << '"' << bytes.toPercentEncoding(" !#$&'()*+,/:;=?@[]{}<>\"").toStdString() << '"';

@@ -1,5 +1,6 @@
 #include "NotificationFuzzDriver.h"
 
+#include "ClientLines.h"
 #include "FakeClock.h"
 #include "FakeMessageBox.h"
 #include "FakeSkypeTransport.h"
@@ -13,7 +14,7 @@ namespace verbalink::fuzz {
 
 namespace {
 
-const SkypeEndpoint Client = QStringLiteral(":1.42");
+const SkypeEndpoint Client = test::ClientName;
 const SkypeEndpoint Stranger = QStringLiteral(":1.99");
 
 QString fail(const char* what)
