@@ -85,11 +85,6 @@ bool ContactList::setLanguage(const QString& handle, const QByteArray& language)
     });
 }
 
-bool ContactList::setPendingMessage(const QString& handle, const QString& text)
-{
-    return updateContact(handle, [&](ContactRecord& contact) { contact.pendingMessage = text; });
-}
-
 void ContactList::replaceGroups(const QList<qint32>& ids)
 {
     std::lock_guard lock(m_mutex);

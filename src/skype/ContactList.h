@@ -46,7 +46,6 @@ public:
     // These act on the first contact with the handle; false when there is none.
     bool setFullName(const QString& handle, const QString& name);
     bool setLanguage(const QString& handle, const QByteArray& language);
-    bool setPendingMessage(const QString& handle, const QString& text);
     // Gives the contact found by name the pending text and returns its handle. An unknown name
     // becomes a new contact with that handle (details counted as received) when `addUnknown`;
     // otherwise nothing changes and nothing is returned.

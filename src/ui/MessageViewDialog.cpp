@@ -95,8 +95,7 @@ void MessageViewDialog::showSelected()
 
 void MessageViewDialog::setOpen(bool open)
 {
-    if (m_open.exchange(open) != open)
-        Q_EMIT openChanged(open);
+    m_open = open;
 }
 
 } // namespace verbalink

@@ -29,9 +29,6 @@ public:
 
     void reject() override;
 
-Q_SIGNALS:
-    void openChanged(bool open);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

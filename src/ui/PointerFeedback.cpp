@@ -30,9 +30,4 @@ void PointerFeedback::showFeedback(const QString& text)
     m_hide.start();
 }
 
-QString PointerFeedback::visibleText() const
-{
-    return m_label->isVisible() ? m_label->text() : QString();
-}
-
 } // namespace verbalink

@@ -17,8 +17,6 @@ public:
     ~PointerFeedback() override;
 
     void showFeedback(const QString& text) override;
-    // The text shown now, empty when hidden (for tests).
-    QString visibleText() const;
 
 private:
     std::unique_ptr<QLabel> m_label;
