@@ -4,13 +4,18 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QStringList>
 #include <QVariantMap>
+#include <utility>
 
 namespace verbalink {
 
 namespace {
 
+// The probe runs while the program starts: a hung server must not hold that up for long.
+constexpr int ProbeTimeoutMs = 500;
 constexpr int AnswerTimeoutMs = 2000;
 
 QDBusMessage notificationCall(const QString& method)
@@ -36,11 +41,22 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus) : m_bus(std::mov
 bool DesktopNotifications::offeredOn(const QDBusConnection& bus)
 {
     return bus.call(notificationCall(QStringLiteral("GetServerInformation")), QDBus::Block,
-                    AnswerTimeoutMs)
+                    ProbeTimeoutMs)
                .type() == QDBusMessage::ReplyMessage;
 }
 
 bool DesktopNotifications::show(const QString& key, const Note& note)
+{
+    Shown& shown = m_shown[key];
+    if (shown.answerPending) {
+        // Notes in between would be replaced at once anyway: only the newest is kept.
+        shown.waiting = note;
+        return m_bus.isConnected();
+    }
+    return send(key, note);
+}
+
+bool DesktopNotifications::send(const QString& key, const Note& note)
 {
     QVariantMap hints;
     // The image must hold what it claims, or a server reading it would read past its end.
@@ -54,13 +70,34 @@ bool DesktopNotifications::show(const QString& key, const Note& note)
     if (note.transient)
         hints.insert(QStringLiteral("transient"), true);
     QDBusMessage call = notificationCall(QStringLiteral("Notify"));
-    call << QStringLiteral("Verbalink") << m_ids.value(key, 0u) << QString() << note.summary
+    call << QStringLiteral("Verbalink") << m_shown.value(key).id << QString() << note.summary
          << note.body.toHtmlEscaped() << QStringList() << hints << note.timeoutMs;
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, AnswerTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    const QDBusPendingCall pending = m_bus.asyncCall(call, AnswerTimeoutMs);
+    if (pending.isFinished() && pending.isError())
         return false;
-    m_ids.insert(key, reply.arguments().at(0).toUInt());
+    m_shown[key].answerPending = true;
+    auto* watcher = new QDBusPendingCallWatcher(pending, &m_calls);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_calls,
+                     [this, key](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         const QDBusPendingReply<uint> reply = *finished;
+                         answered(key,
+                                  reply.isValid() ? std::optional(reply.value()) : std::nullopt);
+                     });
     return true;
+}
+
+void DesktopNotifications::answered(const QString& key, std::optional<uint> id)
+{
+    Shown& shown = m_shown[key];
+    shown.answerPending = false;
+    // Without an answer the last known id stays: replacing it is still the best guess.
+    if (id)
+        shown.id = *id;
+    if (shown.waiting) {
+        const Note next = *std::exchange(shown.waiting, std::nullopt);
+        send(key, next);
+    }
 }
 
 } // namespace verbalink

@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QHash>
+#include <QObject>
 #include <QString>
+#include <optional>
 
 namespace verbalink {
 
 // The desktop's notifications (`org.freedesktop.Notifications`): each shown under a key of the
-// caller's, replacing the one shown before under the same key. GUI thread only; each call waits
-// briefly for the server's answer, which carries the id the next replacement needs.
+// caller's, replacing the one shown before under the same key. GUI thread only; nothing waits for
+// the server, whose answer carries the id the next replacement under that key needs.
 class DesktopNotifications {
 public:
     // A picture as the `image-data` hint carries it: RGBA, 8 bits a sample.
@@ -34,12 +36,24 @@ public:
     // Whether a notification server answers on the bus.
     static bool offeredOn(const QDBusConnection& bus);
 
-    // False when no server took it.
+    // Sends the note without waiting; false when the bus cannot carry it. While the server has
+    // not yet answered for a key, the key's newest note waits for that answer and its id.
     bool show(const QString& key, const Note& note);
 
 private:
+    struct Shown {
+        uint id = 0;
+        bool answerPending = false;
+        std::optional<Note> waiting;
+    };
+
+    bool send(const QString& key, const Note& note);
+    void answered(const QString& key, std::optional<uint> id);
+
     QDBusConnection m_bus;
-    QHash<QString, uint> m_ids;
+    QHash<QString, Shown> m_shown;
+    // Parent of the calls in flight: they end with this object, so no answer outlives it.
+    QObject m_calls;
 };
 
 } // namespace verbalink

@@ -13,8 +13,9 @@ namespace verbalink {
 
 namespace {
 
-// A portal that is not running is started by the bus; longer than this, and there is none.
-constexpr int ProbeTimeoutMs = 3000;
+// The probe holds up the start, so it is short; a portal the bus has yet to start usually answers
+// within it.
+constexpr int ProbeTimeoutMs = 500;
 
 const QString IdPrefix = QStringLiteral("verbalink-");
 

@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 using namespace verbalink;
 using verbalink::testing::FakeNotificationServer;
 using verbalink::testing::PrivateBus;
+using verbalink::testing::waitUntil;
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(m_bus.start(error)) << qPrintable(error);
-        // The calls wait for the server's answer, so it answers from a thread of its own.
+        // The server answers from a thread of its own, as another process would.
         m_server = std::make_unique<FakeNotificationServer>(m_bus.connect());
         m_thread.start();
         m_server->moveToThread(&m_thread);
@@ -71,8 +72,10 @@ TEST_F(DesktopNotificationsTest, EachKeyReplacesItsOwnEarlierNotification)
                  {"carol", "five", 2}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.body);
+        const qsizetype before = m_server->shownCount();
         ASSERT_TRUE(notifications.show(QString::fromLatin1(row.key),
                                        note(u"Sender"_s, QString::fromLatin1(row.body))));
+        ASSERT_TRUE(waitUntil([&] { return m_server->shownCount() > before; }));
         EXPECT_EQ(m_server->shown.last().replaced, row.replaced);
         EXPECT_EQ(m_server->shown.last().body, QString::fromLatin1(row.body));
     }
@@ -91,7 +94,9 @@ TEST_F(DesktopNotificationsTest, TheTextIsPlainAndOnlyAWholeImageIsSent)
                  {"stride below a row", {8, 8, 16, QByteArray(256, 'x')}, 0}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
+        const qsizetype before = m_server->shownCount();
         ASSERT_TRUE(notifications.show(u"bob"_s, note(u"Bob"_s, u"<b>5 > 3 & x</b>"_s, row.image)));
+        ASSERT_TRUE(waitUntil([&] { return m_server->shownCount() > before; }));
         const FakeNotificationServer::Shown& shown = m_server->shown.last();
         EXPECT_EQ(shown.summary, u"Bob"_s);
         // A server that reads markup shows the characters, not bold text.
@@ -108,11 +113,35 @@ TEST_F(DesktopNotificationsTest, FeedbackIsShortTransientAndReplacesTheLastOne)
     NotificationFeedback feedback(m_bus.connect());
     feedback.showFeedback(u"Disable Translation"_s);
     feedback.showFeedback(u"Voice type: Disabled"_s);
-    ASSERT_EQ(m_server->shown.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return m_server->shownCount() == 2; }));
     EXPECT_TRUE(m_server->shown.last().transient);
     EXPECT_EQ(m_server->shown.last().timeoutMs, 1000);
     EXPECT_EQ(m_server->shown.last().replaced, m_server->shown.first().id);
     EXPECT_EQ(m_server->shown.last().body, u"Voice type: Disabled"_s);
+}
+
+TEST_F(DesktopNotificationsTest, AServerSlowToAnswerHoldsNothingUpAndKeysStillReplace)
+{
+    DesktopNotifications notifications(m_bus.connect());
+    m_server->holdAnswers();
+    // Each call returns before the server answers, which it does only once all three are made.
+    ASSERT_TRUE(notifications.show(u"bob"_s, note(u"Bob"_s, u"one"_s)));
+    ASSERT_TRUE(notifications.show(u"bob"_s, note(u"Bob"_s, u"two"_s)));
+    ASSERT_TRUE(notifications.show(u"bob"_s, note(u"Bob"_s, u"three"_s)));
+    ASSERT_TRUE(notifications.show(u"carol"_s, note(u"Carol"_s, u"four"_s)));
+    ASSERT_TRUE(waitUntil([&] { return m_server->shownCount() == 2; }));
+    m_server->answerHeld();
+    // Bob's newest note waited for the id of his first; the one in between was never shown.
+    ASSERT_TRUE(waitUntil([&] { return m_server->shownCount() == 3; }));
+    const struct {
+        const char* body;
+        uint replaced;
+    } expected[] = {{"one", 0}, {"four", 0}, {"three", 1}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m_server->shown[i].body, QString::fromLatin1(expected[i].body));
+        EXPECT_EQ(m_server->shown[i].replaced, expected[i].replaced);
+    }
 }
 
 TEST(DesktopNotificationsOffer, WithoutAServerNothingIsShown)
@@ -121,8 +150,13 @@ TEST(DesktopNotificationsOffer, WithoutAServerNothingIsShown)
     QString error;
     ASSERT_TRUE(bus.start(error)) << qPrintable(error);
     EXPECT_FALSE(DesktopNotifications::offeredOn(bus.connect()));
-    DesktopNotifications notifications(bus.connect());
-    EXPECT_FALSE(notifications.show(u"bob"_s, note(u"Bob"_s, u"Hi"_s)));
+    // A bus that cannot carry the call says so at once.
+    {
+        DesktopNotifications unconnected(
+            QDBusConnection::connectToBus(u"unix:path=/nonexistent/verbalink-bus"_s, u"none"_s));
+        EXPECT_FALSE(unconnected.show(u"bob"_s, note(u"Bob"_s, u"Hi"_s)));
+    }
+    QDBusConnection::disconnectFromBus(u"none"_s);
 }
 
 } // namespace

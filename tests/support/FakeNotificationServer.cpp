@@ -36,8 +36,33 @@ uint FakeNotificationServer::Notify(const QString&, uint replacesId, const QStri
         argument.endStructure();
         note.imageBytes = data.size();
     }
+    QMutexLocker lock(&m_mutex);
     shown.append(note);
+    if (m_holding) {
+        setDelayedReply(true);
+        m_held.append(message().createReply(note.id));
+    }
     return note.id;
+}
+
+void FakeNotificationServer::holdAnswers()
+{
+    QMutexLocker lock(&m_mutex);
+    m_holding = true;
+}
+
+void FakeNotificationServer::answerHeld()
+{
+    QMutexLocker lock(&m_mutex);
+    m_holding = false;
+    for (const QDBusMessage& reply : std::exchange(m_held, {}))
+        m_bus.send(reply);
+}
+
+qsizetype FakeNotificationServer::shownCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return shown.size();
 }
 
 QString FakeNotificationServer::GetServerInformation(QString& vendor, QString& version,

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -8,7 +11,7 @@
 namespace verbalink::testing {
 
 // A desktop notification server on the test's bus that keeps what it was asked to show.
-class FakeNotificationServer final : public QObject {
+class FakeNotificationServer final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
@@ -30,6 +33,12 @@ public:
 
     QList<Shown> shown;
 
+    // While held, Notify calls are taken but answered only by answerHeld(), as a hung server's
+    // would be. Both thread-safe, as is shownCount().
+    void holdAnswers();
+    void answerHeld();
+    qsizetype shownCount() const;
+
 public Q_SLOTS:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon,
                 const QString& summary, const QString& body, const QStringList& actions,
@@ -41,6 +50,9 @@ public Q_SLOTS:
 private:
     QDBusConnection m_bus;
     uint m_lastId = 0;
+    mutable QMutex m_mutex;
+    bool m_holding = false;
+    QList<QDBusMessage> m_held;
 };
 
 } // namespace verbalink::testing
