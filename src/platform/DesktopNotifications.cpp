@@ -14,8 +14,9 @@ namespace verbalink {
 
 namespace {
 
-// The probe runs while the program starts: a hung server must not hold that up for long.
-constexpr int ProbeTimeoutMs = 500;
+// The probe holds up the start only while the bus starts a server that is not running yet; a
+// shorter wait would leave the popups as windows for the whole session.
+constexpr int ProbeTimeoutMs = 2000;
 constexpr int AnswerTimeoutMs = 2000;
 
 QDBusMessage notificationCall(const QString& method)

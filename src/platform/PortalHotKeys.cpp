@@ -13,9 +13,9 @@ namespace verbalink {
 
 namespace {
 
-// The probe holds up the start, so it is short; a portal the bus has yet to start usually answers
-// within it.
-constexpr int ProbeTimeoutMs = 500;
+// The probe holds up the start only while the bus starts a portal that is not running yet (at
+// login, say); a shorter wait would lose the hot keys for the whole session.
+constexpr int ProbeTimeoutMs = 3000;
 
 const QString IdPrefix = QStringLiteral("verbalink-");
 
